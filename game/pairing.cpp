@@ -1,0 +1,100 @@
+#include <string>
+
+#include "game.h"
+#include "pyramid.h"
+
+namespace zarimbo {
+
+void Game::Pic_Click(int16_t Index) {
+  // Before the first deal the places are blank; a click on one means nothing.
+  if (!Dealt()) return;
+  if (!TakesClick(Index)) {
+    state_.SelCount = 0;
+  } else {
+    Select(Index);
+    if (CardValue(state_.Deck(state_.Sel(1))) == kKingValue) {
+      RemoveKing(Index);
+    } else if (state_.SelCount == 2) {
+      TryPair();
+    }
+  }
+  WriteLabel();
+}
+
+bool Game::TakesClick(int16_t index) const {
+  // An empty stock place has no card to offer, however free it is.
+  if (index == kStockPlace && !table_.Pic(kStockPlace).HasPicture()) return false;
+  return IsFree(table_, index) == kTrue;
+}
+
+void Game::Select(int16_t index) {
+  ++state_.SelCount;
+  state_.Sel(state_.SelCount) =
+      index == kStockPlace ? state_.StockPos : static_cast<int16_t>(index + 1);
+}
+
+void Game::RemoveKing(int16_t index) {
+  table_.PlayWave("card");
+  state_.SelCount = 0;
+  if (index == kStockPlace) {
+    RemoveStockCard(state_.StockPos);
+  } else {
+    RemovePyramidCard(index);
+    ++state_.RemovedCount;
+  }
+}
+
+void Game::TryPair() {
+  state_.SelCount = 0;
+  const int16_t first = state_.Sel(1);
+  const int16_t second = state_.Sel(2);
+  if (CardValue(state_.Deck(first)) + CardValue(state_.Deck(second)) != kPairSum) return;
+  table_.PlayWave("card");
+  // The first card clicked leaves first: a stock card closes its gap in the
+  // deck before a pyramid picture moves.
+  for (const int16_t p : {first, second}) {
+    if (p > kPyramidCards) {
+      RemoveStockCard(p);
+    } else {
+      RemovePyramidCard(static_cast<int16_t>(p - 1));
+    }
+  }
+  for (const int16_t p : {first, second}) {
+    if (p <= kPyramidCards) ++state_.RemovedCount;
+  }
+}
+
+void Game::RemovePyramidCard(int16_t slot) {
+  const PictureControl& marker = table_.Picture1();
+  PictureControl& picture = table_.Pic(slot);
+  picture.Move(marker.Left(), marker.Top());
+  picture.SetVisible(false);
+  picture.SetEnabled(false);
+}
+
+void Game::RemoveStockCard(int16_t p) {
+  RemoveFromDeck(p);
+  if (state_.StockPos >= kFirstStockPos) {
+    ShowStockCard();
+  } else {
+    state_.StockPos = kFirstStockPos;
+    table_.ClearCard(table_.Pic(kStockPlace));
+  }
+}
+
+void Game::RemoveFromDeck(int16_t p) {
+  const int16_t bound = static_cast<int16_t>(state_.DeckCount - 1);
+  for (int16_t i = p; i <= bound; ++i) state_.Deck(i) = state_.Deck(static_cast<int16_t>(i + 1));
+  --state_.DeckCount;
+  --state_.StockPos;
+}
+
+void Game::ShowStockCard() {
+  table_.ShowCard(table_.Pic(kStockPlace), state_.Deck(state_.StockPos));
+}
+
+void Game::WriteLabel() {
+  table_.SetLeftCaption("Cards left " + std::to_string(kPyramidCards - state_.RemovedCount));
+}
+
+}  // namespace zarimbo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "table.h"
+
+namespace zarimbo {
+
+inline constexpr int16_t kPyramidRows = 7;
+inline constexpr int16_t kPyramidSlots = 28;
+
+// Size of a card place in twips.
+inline constexpr float kCardWidth = 1065;
+inline constexpr float kCardHeight = 1425;
+
+// Where the pyramid stands: the apex, and the steps between rows and columns.
+inline constexpr float kApexLeft = 3840;
+inline constexpr float kApexTop = 600;
+inline constexpr float kRowDrop = 360;
+inline constexpr float kRowShift = 600;
+inline constexpr float kColumnStep = 1200;
+
+struct Place {
+  float left;
+  float top;
+};
+
+// The row, 1..7, of pyramid slot 0..27; 0 for any other index.
+constexpr int16_t RowOf(int16_t slot) {
+  if (slot < 0 || slot >= kPyramidSlots) return 0;
+  int16_t row = 1;
+  while (slot >= row * (row + 1) / 2) ++row;
+  return row;
+}
+
+// The first slot of row 1..7.
+constexpr int16_t FirstSlotOf(int16_t row) { return static_cast<int16_t>(row * (row - 1) / 2); }
+
+// The home place of pyramid slot 0..27.
+constexpr Place HomeOf(int16_t slot) {
+  const int16_t row = RowOf(slot);
+  const int16_t column = static_cast<int16_t>(slot - FirstSlotOf(row) + 1);
+  return {kApexLeft - kRowShift * (row - 1) + kColumnStep * (column - 1),
+          kApexTop + kRowDrop * (row - 1)};
+}
+
+// Puts the picture of pyramid slot 0..27 at its home place, top first;
+// any other index changes nothing.
+void PlaceCard(Table& table, int16_t slot);
+
+// kTrue when the card in place `slot` may be played: both pictures lying on
+// it stand at the discard marker's Left. Bottom-row slots, the stock place and
+// indices outside the pyramid are always free.
+int16_t IsFree(const Table& table, int16_t slot);
+
+}  // namespace zarimbo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "card.h"
+#include "picture_control.h"
+
+namespace zarimbo {
+
+// Picture indices: 0..27 are the pyramid slots, 28 is the face-up stock place.
+inline constexpr int16_t kStockPlace = 28;
+inline constexpr int16_t kCardPlaces = 29;
+
+// All that the rules may touch of the table window: its card places, the
+// discard marker, the count label, the card faces and the sound cue.
+class Table {
+ public:
+  virtual ~Table() = default;
+
+  // Card place index, 0..28.
+  virtual PictureControl& Pic(int16_t index) = 0;
+  virtual const PictureControl& Pic(int16_t index) const = 0;
+  // The discard marker that removed pyramid pictures are moved onto.
+  virtual const PictureControl& Picture1() const = 0;
+  // Rewrites the count label.
+  virtual void SetLeftCaption(const std::string& caption) = 0;
+  // Puts the face of a card, 1..52, into a card place.
+  virtual void ShowCard(PictureControl& control, CardNumber cardNumber) = 0;
+  // Empties a card place.
+  virtual void ClearCard(PictureControl& control) = 0;
+  // Starts a named sound and returns at once.
+  virtual void PlayWave(const std::string& name) = 0;
+};
+
+}  // namespace zarimbo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace zarimbo::SoundModule {
+
+// The file of a named sound: the program's folder, "/", the name and ".wav",
+// 8-bit in the form the platform's sound call takes. Needs the application
+// object: before it exists Qt warns and the folder is empty.
+std::string SoundPath(const std::string& name);
+
+// Starts the named sound from the program's folder and returns at once. A
+// missing or broken file, or no way to play it, is silent.
+void PlayWave(const std::string& name);
+
+}  // namespace zarimbo::SoundModule

@@ -1,0 +1,115 @@
+// PlayWave never makes anyone wait for the sound server: not the caller, not
+// the program's exit, and it writes nothing to the terminal.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "private_pulse_server.h"
+#include "sound/sound_module.h"
+#include "test_wave.h"
+
+using zarimbo::SoundModule::PlayWave;
+
+namespace {
+
+// A call only hands the request on; the bound is there for slow machines and
+// sanitizer builds, while a call that waited for the frozen server would never
+// return at all.
+constexpr qint64 kCallMilliseconds = 50;
+// Far beyond the second the module gives a silent server at exit.
+constexpr int kExitMilliseconds = 20000;
+
+}  // namespace
+
+class SoundNoWaitTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SoundNoWaitTest(PrivatePulseServer& server) : server_(server) {}
+
+ private slots:
+  void initTestCase();
+  void callsReturnAtOnce();
+  void exitIsQuickAndQuiet_data();
+  void exitIsQuickAndQuiet();
+  void cleanupTestCase();
+
+ private:
+  PrivatePulseServer& server_;
+  QTemporaryDir elsewhere_;
+};
+
+// The cue's file is there, so only the server can hold a call up; and the
+// server is frozen, so one that is waited for never answers.
+void SoundNoWaitTest::initTestCase() {
+  QVERIFY(elsewhere_.isValid());
+  QVERIFY(WriteTone(QCoreApplication::applicationDirPath() + "/card.wav", 0.1));
+  server_.Freeze();
+}
+
+// The first call also starts the sound thread; the burst overruns its queue.
+void SoundNoWaitTest::callsReturnAtOnce() {
+  for (int call = 0; call < 20; ++call) {
+    QElapsedTimer timer;
+    timer.start();
+    PlayWave("card");
+    QVERIFY2(timer.elapsed() < kCallMilliseconds, qPrintable(QString("call %1").arg(call)));
+  }
+}
+
+void SoundNoWaitTest::exitIsQuickAndQuiet_data() {
+  QTest::addColumn<QProcessEnvironment>("env");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("DISPLAY");
+  env.remove("WAYLAND_DISPLAY");
+
+  QProcessEnvironment frozen = env;
+  frozen.insert("PULSE_SERVER", server_.Address());
+  QTest::newRow("server that never answers") << frozen;
+
+  QProcessEnvironment dead = env;
+  dead.insert("PULSE_SERVER", "unix:" + elsewhere_.filePath("no-server"));
+  QTest::newRow("socket without a server") << dead;
+
+  // ALSA, with no sound card, writes its errors to the terminal.
+  QProcessEnvironment alsa = dead;
+  alsa.insert("CANBERRA_DRIVER", "alsa");
+  QTest::newRow("ALSA asked for") << alsa;
+
+  // The client's own defaults, with nothing at the places it looks and no
+  // daemon started on its behalf.
+  QProcessEnvironment unnamed = env;
+  unnamed.remove("PULSE_SERVER");
+  unnamed.insert("HOME", elsewhere_.path());
+  unnamed.insert("XDG_RUNTIME_DIR", elsewhere_.path());
+  unnamed.insert("PULSE_CLIENTCONFIG", elsewhere_.filePath("client.conf"));
+  QTest::newRow("no server named") << unnamed;
+}
+
+void SoundNoWaitTest::exitIsQuickAndQuiet() {
+  QFETCH(QProcessEnvironment, env);
+  QFile config(elsewhere_.filePath("client.conf"));
+  QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QVERIFY(config.write("autospawn = no\n") > 0);
+  config.close();
+
+  QProcess game;
+  game.setProcessEnvironment(env);
+  game.start(QCoreApplication::applicationDirPath() + "/play_once", {});
+  QVERIFY2(game.waitForFinished(kExitMilliseconds), "the program hangs at exit");
+  QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(game.exitCode(), 0);
+  QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), QString());
+}
+
+// The calls of this process are still waiting on the frozen server.
+void SoundNoWaitTest::cleanupTestCase() {
+  server_.Thaw();
+  QFile::remove(QCoreApplication::applicationDirPath() + "/card.wav");
+}
+
+int main(int argc, char** argv) { return ExecWithPrivatePulseServer<SoundNoWaitTest>(argc, argv); }
+#include "test_sound_no_wait.moc"

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/game_state.h"
+#include "window/card_pictures.h"
+#include "window/form1.h"
+
+namespace zarimbo {
+
+// A real table window, never shown, whose sound cues are written down
+// instead of played.
+class TableFixture {
+ public:
+  TableFixture()
+      : form([this](const std::string& name) {
+          sounds.push_back(name);
+          if (atCue) atCue();
+        }) {}
+
+  // Deals through New Game, then puts the given deck in place of the drawn
+  // one and shows its pyramid.
+  void Deal(const DeckArray& deck) {
+    form.mnuGame_Click();
+    GameState state = form.game().State();
+    state.Deck = deck;
+    form.game().SetState(state);
+    for (int16_t p = 1; p <= kPyramidCards; ++p) {
+      form.ShowCard(form.Pic(static_cast<int16_t>(p - 1)), deck(p));
+    }
+    sounds.clear();
+  }
+
+  // The card whose face a place shows, or 0 for none.
+  static int16_t Shown(const PictureBox& place) {
+    if (!place.HasPicture()) return 0;
+    static const std::vector<QImage> faces = [] {
+      std::vector<QImage> all;
+      for (int16_t n = 1; n <= kCardsInPack; ++n) all.emplace_back(CardPicturePath(n), "gif");
+      return all;
+    }();
+    for (int16_t n = 1; n <= kCardsInPack; ++n) {
+      if (faces[n - 1] == place.Picture()) return n;
+    }
+    return -1;
+  }
+
+  const GameState& State() { return form.game().State(); }
+  PictureBox& Pic(int16_t index) { return form.Pic(index); }
+
+  std::vector<std::string> sounds;
+  // Runs at each cue, to look at the table as the sound starts.
+  std::function<void()> atCue;
+  Form1 form;
+};
+
+// A deck with the given cards at the given positions and the other cards, in
+// ascending order, at the other positions.
+inline DeckArray DeckWith(std::initializer_list<std::pair<int16_t, int16_t>> placed) {
+  DeckArray deck;
+  std::vector<bool> used(kCardsInPack + 1, false);
+  for (const auto& [position, card] : placed) {
+    deck(position) = card;
+    used[card] = true;
+  }
+  int16_t next = 1;
+  for (int16_t p = 1; p <= kCardsInPack; ++p) {
+    if (deck(p) != 0) continue;
+    while (used[next]) ++next;
+    deck(p) = next;
+    used[next] = true;
+  }
+  return deck;
+}
+
+}  // namespace zarimbo

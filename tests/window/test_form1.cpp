@@ -1,0 +1,319 @@
+// The table window as a player meets it: controls, stacking, routing of
+// clicks, menus and the rules box.
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "../support/table_fixture.h"
+#include "window/rules_text.h"
+
+using namespace zarimbo;
+
+namespace {
+
+// Which control a click reaches: a card place index, kDeck, or kNobody.
+constexpr int kDeck = 100;
+constexpr int kNobody = -1;
+
+class ClickWatch {
+ public:
+  explicit ClickWatch(Form1& form) {
+    for (int16_t i = 0; i < kCardPlaces; ++i) spies_.push_back(std::make_unique<QSignalSpy>(&form.Pic(i), &PictureBox::clicked));
+    spies_.push_back(std::make_unique<QSignalSpy>(&form.NewCard(), &PictureBox::clicked));
+  }
+  // The one control that took the clicks so far, kNobody if none did.
+  int Receiver() const {
+    int receiver = kNobody;
+    for (std::size_t i = 0; i < spies_.size(); ++i) {
+      if (spies_[i]->isEmpty()) continue;
+      if (receiver != kNobody) return -2;
+      receiver = i == kCardPlaces ? kDeck : static_cast<int>(i);
+    }
+    return receiver;
+  }
+
+ private:
+  std::vector<std::unique_ptr<QSignalSpy>> spies_;
+};
+
+// Clicks a point of the table through the window, as the pointer would.
+void ClickTable(Form1& form, QPoint point) {
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.TableArea().mapTo(&form, point));
+}
+
+QMessageBox* WaitForMessageBox() {
+  QMessageBox* box = nullptr;
+  const bool opened =
+      QTest::qWaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr; });
+  return opened ? box : nullptr;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensAsDesigned() {
+    TableFixture table;
+    Form1& form = table.form;
+    QCOMPARE(form.windowTitle(), QString("Zarimbo"));
+    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.lblLeft().text(), QString("Cards Left"));
+    for (int16_t i = 0; i < kCardPlaces; ++i) QVERIFY(!form.Pic(i).HasPicture());
+    QVERIFY(!form.Picture1().HasPicture());
+    QVERIFY(!form.NewCard().Enabled());
+    QCOMPARE(form.NewCard().Picture().size(), QSize(71, 96));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.TableArea().size(), QSize(585, 300));
+    QCOMPARE(form.TableArea().palette().color(QPalette::Window), QColor(0, 128, 0));
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("marker") << "Picture1" << QRect(464, 8, 81, 97);
+    QTest::newRow("label") << "lblLeft" << QRect(240, 8, 105, 17);
+    QTest::newRow("stock place") << "Pic28" << QRect(88, 8, 71, 95);
+    QTest::newRow("deck") << "NewCard" << QRect(8, 8, 71, 96);
+    QTest::newRow("line") << "Line1" << QRect(0, 0, 720, 1);
+    QTest::newRow("apex") << "Pic0" << QRect(256, 40, 71, 95);
+    QTest::newRow("bottom right") << "Pic27" << QRect(496, 184, 71, 95);
+  }
+
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    TableFixture table;
+    Form1& form = table.form;
+    const std::map<QString, QWidget*> controls = {
+        {"Picture1", const_cast<PictureBox*>(&form.Picture1())}, {"lblLeft", &form.lblLeft()},
+        {"Pic28", &form.Pic(kStockPlace)}, {"NewCard", &form.NewCard()}, {"Line1", &form.Line1()},
+        {"Pic0", &form.Pic(0)}, {"Pic27", &form.Pic(27)}};
+    QCOMPARE(controls.at(name)->geometry(), pixels);
+    // Resizing the window moves nothing.
+    form.show();
+    form.resize(1200, 800);
+    QTest::qWait(0);
+    QCOMPARE(controls.at(name)->geometry(), pixels);
+  }
+
+  void label() {
+    TableFixture table;
+    QLabel& label = table.form.lblLeft();
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(255, 255, 128));
+    QCOMPARE(label.palette().color(QPalette::Window), QColor(0, 128, 0));
+    QVERIFY(label.autoFillBackground());
+    QVERIFY(label.font().bold());
+    QVERIFY(label.alignment() & Qt::AlignHCenter);
+    const QFont font = label.font();
+    QVERIFY(font.family() == "MS Sans Serif" ? font.pointSizeF() == 9.75 : font.pixelSize() == 13);
+  }
+
+  // Bottom to top: the pyramid from slot 0, the deck, the stock place, the
+  // label, the marker and the line.
+  void stacking() {
+    TableFixture table;
+    Form1& form = table.form;
+    std::vector<QObject*> expected;
+    for (int16_t slot = 0; slot < 28; ++slot) expected.push_back(&form.Pic(slot));
+    expected.insert(expected.end(), {&form.NewCard(), &form.Pic(kStockPlace), &form.lblLeft(),
+                                     const_cast<PictureBox*>(&form.Picture1()), &form.Line1()});
+    const QObjectList children = form.TableArea().children();
+    QCOMPARE(std::vector<QObject*>(children.begin(), children.end()), expected);
+  }
+
+  void routing_data() {
+    QTest::addColumn<bool>("dealt");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("receiver");
+    QTest::newRow("lower part of the apex goes to the card over it") << true << QPoint(270, 75) << 1;
+    QTest::newRow("uncovered strip of the apex") << true << QPoint(290, 50) << 0;
+    QTest::newRow("apex seen between two cards") << true << QPoint(291, 75) << 0;
+    QTest::newRow("bottom row card") << true << QPoint(30, 270) << 21;
+    QTest::newRow("stock place") << true << QPoint(120, 50) << 28;
+    QTest::newRow("deck after New Game") << true << QPoint(40, 50) << kDeck;
+    QTest::newRow("deck before New Game") << false << QPoint(40, 50) << kNobody;
+    QTest::newRow("empty place before New Game") << false << QPoint(30, 270) << 21;
+    QTest::newRow("marker") << true << QPoint(500, 50) << kNobody;
+    QTest::newRow("label") << true << QPoint(290, 12) << kNobody;
+    QTest::newRow("bare table") << true << QPoint(575, 290) << kNobody;
+  }
+
+  void routing() {
+    QFETCH(bool, dealt);
+    QFETCH(QPoint, point);
+    QFETCH(int, receiver);
+    TableFixture table;
+    Form1& form = table.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (dealt) form.mnuGame_Click();
+    ClickWatch watch(form);
+    ClickTable(form, point);
+    QCOMPARE(watch.Receiver(), receiver);
+  }
+
+  // A removed card is hidden on the marker; a click there reaches nothing,
+  // and the card it uncovered is seen and clicked whole.
+  void removedCardsTakeNoClicks() {
+    TableFixture table;
+    Form1& form = table.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    table.Deal(DeckWith({{22, 13}, {23, 26}, {16, 5}}));
+    ClickTable(form, QPoint(30, 270));
+    ClickTable(form, QPoint(100, 270));
+    QCOMPARE(table.State().RemovedCount, 2);
+    ClickWatch watch(form);
+    ClickTable(form, QPoint(500, 50));
+    QCOMPARE(watch.Receiver(), kNobody);
+    ClickTable(form, QPoint(60, 250));
+    QCOMPARE(watch.Receiver(), 15);
+    QCOMPARE(table.State().SelCount, 1);
+  }
+
+  void menus_data() {
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("New Game") << 0 << 0 << "&New Game" << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("Exit") << 0 << 1 << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_X);
+    QTest::newRow("Rules") << 1 << 0 << "&Rules" << QKeySequence(Qt::Key_F1);
+  }
+
+  void menus() {
+    QFETCH(int, menu);
+    QFETCH(int, item);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+    TableFixture table;
+    const QList<QAction*> menus = table.form.menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QString("&File"));
+    QCOMPARE(menus[1]->text(), QString("&Help"));
+    const QList<QAction*> items = menus[menu]->menu()->actions();
+    QCOMPARE(items.size(), menu == 0 ? 2 : 1);
+    QCOMPARE(items[item]->text(), text);
+    QCOMPARE(items[item]->shortcut(), shortcut);
+  }
+
+  void mnemonicsOpenTheMenus_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("menu");
+    QTest::newRow("Alt+F") << int{Qt::Key_F} << 0;
+    QTest::newRow("Alt+H") << int{Qt::Key_H} << 1;
+  }
+
+  void mnemonicsOpenTheMenus() {
+    QFETCH(int, key);
+    QFETCH(int, menu);
+    TableFixture table;
+    Form1& form = table.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, static_cast<Qt::Key>(key), Qt::AltModifier);
+    QMenu* opened = form.menuBar()->actions()[menu]->menu();
+    QTRY_VERIFY(opened->isVisible());
+    QTest::keyClick(opened, Qt::Key_Escape);
+  }
+
+  void shortcutsWorkWithoutTheMenu() {
+    TableFixture table;
+    Form1& form = table.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(form.game().Dealt());
+    QVERIFY(form.NewCard().Enabled());
+
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = WaitForMessageBox();
+      shown = box != nullptr && box->windowTitle() == "Zarimbo Rules";
+      if (box != nullptr) QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(&form, Qt::Key_F1);
+    QVERIFY(shown);
+
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!form.isVisible());
+  }
+
+  void rulesText() {
+    const QString text = RulesText();
+    QCOMPARE(text.count("\r\n"), 9);
+    QCOMPARE(text.count('\n'), 9);
+    QCOMPARE(text.count('\r'), 9);
+    QVERIFY(text.startsWith("The rules are simple, Click two cards,\r\nif the value is 13 togheter they are gone\r\n"));
+    QVERIFY(text.endsWith("\r\nTry to get as many cards as possible out from the pyramide."));
+  }
+
+  // The box is modal, has OK alone and no icon, and leaves the game as it
+  // was: a card selected before is still the first of a pair after it.
+  void rulesBoxChangesNothing() {
+    TableFixture table;
+    Form1& form = table.form;
+    form.show();
+    table.Deal(DeckWith({{23, 6}, {24, 7}}));
+    form.Pic_Click(22);
+    const GameState before = table.State();
+    QMessageBox* seen = nullptr;
+    QTimer::singleShot(0, [&] {
+      seen = WaitForMessageBox();
+      QVERIFY(seen != nullptr);
+      QCOMPARE(seen->windowTitle(), QString("Zarimbo Rules"));
+      QCOMPARE(seen->text(), RulesText());
+      QCOMPARE(seen->icon(), QMessageBox::NoIcon);
+      QCOMPARE(seen->buttons().size(), 1);
+      QCOMPARE(seen->standardButtons(), QMessageBox::Ok);
+      QVERIFY(seen->isModal());
+      seen->button(QMessageBox::Ok)->click();
+    });
+    form.mnuRules_Click();
+    QVERIFY(seen != nullptr);
+    QCOMPARE(table.State(), before);
+    form.Pic_Click(23);
+    QCOMPARE(table.State().RemovedCount, 2);
+  }
+
+  // A new game in the middle of one: the label keeps its count until the
+  // next click on a card, which starts a new selection.
+  void newGameMidGame() {
+    TableFixture table;
+    Form1& form = table.form;
+    table.Deal(DeckWith({{22, 13}, {23, 1}}));
+    form.Pic_Click(21);
+    form.Pic_Click(22);
+    QCOMPARE(form.lblLeft().text(), QString("Cards left 27"));
+    form.mnuGame_Click();
+    form.mnuGame_Click();
+    QCOMPARE(form.lblLeft().text(), QString("Cards left 27"));
+    QCOMPARE(table.State().SelCount, 0);
+    form.Pic_Click(0);
+    QCOMPARE(form.lblLeft().text(), QString("Cards left 28"));
+  }
+
+  void exitClosesTheWindow() {
+    TableFixture table;
+    table.form.show();
+    table.form.mnuExit_Click();
+    QVERIFY(!table.form.isVisible());
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "test_form1.moc"

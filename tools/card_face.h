@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include "card_identity.h"
+
+namespace zarimbo::tools {
+
+inline constexpr int kFaceWidth = 142;
+inline constexpr int kFaceHeight = 190;
+
+// The face of one card at twice the size of its place on the table, with a
+// transparent surround outside its rounded corners. The font sets the ranks.
+QImage PaintCardFace(const CardIdentity& card, const QFont& rankFont);
+
+}  // namespace zarimbo::tools

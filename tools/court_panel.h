@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+
+#include "card_identity.h"
+
+namespace zarimbo::tools {
+
+// The picture in the middle of a jack, queen or king: a framed panel with
+// the figure's headgear over a large letter and the suit beneath.
+void PaintCourtPanel(QPainter& painter, const QRectF& panel, const CardIdentity& card, const QFont& font);
+
+}  // namespace zarimbo::tools

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Zarimbo need,
+# and only those that are missing, so that a second run costs nothing.
+set -euo pipefail
+
+packages=(
+  # build
+  g++ cmake make pkg-config
+  qt6-base-dev libcanberra-dev libgif-dev libsndfile1-dev
+  # run: the picture plugins, a font for the card faces, the sound driver
+  fonts-dejavu-core libcanberra-pulse
+  # tests: a display, input, a sound server, sanitizers and fuzzing
+  xvfb xdotool x11-utils pulseaudio pulseaudio-utils clang libclang-rt-dev
+  # benchmarks
+  libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

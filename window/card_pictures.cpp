@@ -1,0 +1,30 @@
+#include "card_pictures.h"
+
+#include <QDir>
+#include <QImageReader>
+
+#include "fatal_error.h"
+#include "program_folder.h"
+
+namespace zarimbo {
+
+QString CardPicturePath(CardNumber cardNumber) {
+  return QDir::toNativeSeparators(ProgramFolder() + QStringLiteral("/card%1.gif").arg(cardNumber));
+}
+
+void ShowCard(PictureBox& control, CardNumber cardNumber) {
+  const QString path = CardPicturePath(cardNumber);
+  QImageReader reader(path, "gif");
+  // Card faces are GIF pictures; a file of any other kind is an error, not a
+  // picture to guess at.
+  reader.setDecideFormatFromContent(false);
+  const QImage face = reader.read();
+  if (face.isNull()) {
+    FatalError(QStringLiteral("cannot load card picture %1: %2").arg(path, reader.errorString()));
+  }
+  control.SetPicture(face);
+}
+
+void ClearCard(PictureBox& control) { control.SetPicture(QImage()); }
+
+}  // namespace zarimbo

@@ -1,0 +1,21 @@
+#include "fatal_error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zarimbo {
+
+void FatalError(const QString& message) {
+  std::fprintf(stderr, "zarimbo: %s\n", qUtf8Printable(message));
+  std::fflush(stderr);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    QMessageBox::critical(nullptr, QStringLiteral("Zarimbo"), message);
+  }
+  // The game cannot go on without its cards; leave at once, as a run-time
+  // error does, without unwinding through the handler that failed.
+  std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace zarimbo

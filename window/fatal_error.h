@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace zarimbo {
+
+// Ends the program the way a run-time error does: the message on standard
+// error, then in a modal box where a screen is there to show one, then exit
+// status 1. Nothing after it runs.
+[[noreturn]] void FatalError(const QString& message);
+
+}  // namespace zarimbo

@@ -1,0 +1,118 @@
+#include "form1.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "card_pictures.h"
+#include "game/pyramid.h"
+#include "sound/sound_module.h"
+#include "table_layout.h"
+#include "twips.h"
+
+namespace zarimbo {
+namespace {
+
+QFont LabelFont() {
+  QFont font;
+  if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
+    font.setFamily(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+  } else {
+    font.setStyleHint(QFont::SansSerif);
+    font.setFamily(QStringLiteral("Sans Serif"));
+    font.setPixelSize(13);
+  }
+  font.setBold(true);
+  return font;
+}
+
+void FillWith(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+}
+
+}  // namespace
+
+Form1::Form1() : Form1(SoundModule::PlayWave) {}
+
+Form1::Form1(SoundCue playWave)
+    : playWave_(std::move(playWave)), game_(*this, random_) {
+  setWindowTitle(QStringLiteral("Zarimbo"));
+  setWindowIcon(QIcon(QStringLiteral(":/zarimbo.ico")));
+  CreateTable();
+  CreateMenus();
+  resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
+  move(kInitialLeftPixels, kInitialTopPixels);
+}
+
+void Form1::CreateTable() {
+  table_ = new QWidget(this);
+  table_->setAutoFillBackground(true);
+  FillWith(*table_, QPalette::Window, kTableGreen);
+  setCentralWidget(table_);
+
+  // Qt stacks later children over earlier ones: create from the bottom up.
+  for (int16_t slot = 0; slot < kPyramidSlots; ++slot) {
+    pic_[slot] = new PictureBox(table_, kCardWidth, kCardHeight, PictureBox::Fit::Stretch, slot);
+    PlaceCard(*this, slot);
+  }
+  newCard_ = new PictureBox(table_, kDeckWidth, kDeckHeight, PictureBox::Fit::NaturalSize);
+  newCard_->Move(kDeckLeft, kDeckTop);
+  newCard_->SetPicture(QImage(QStringLiteral(":/card_back.gif")));
+  newCard_->SetEnabled(false);
+
+  pic_[kStockPlace] = new PictureBox(table_, kCardWidth, kCardHeight, PictureBox::Fit::Stretch, kStockPlace);
+  pic_[kStockPlace]->Move(kStockPlaceLeft, kStockPlaceTop);
+
+  lblLeft_ = new QLabel(QStringLiteral("Cards Left"), table_);
+  lblLeft_->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(kLabelTop), TwipsToPixels(kLabelWidth),
+                        TwipsToPixels(kLabelHeight));
+  lblLeft_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblLeft_->setFont(LabelFont());
+  lblLeft_->setAutoFillBackground(true);
+  FillWith(*lblLeft_, QPalette::Window, kTableGreen);
+  FillWith(*lblLeft_, QPalette::WindowText, kLabelYellow);
+
+  picture1_ = new PictureBox(table_, kMarkerWidth, kMarkerHeight, PictureBox::Fit::Stretch);
+  picture1_->Move(kMarkerLeft, kMarkerTop);
+  picture1_->SetEnabled(false);
+
+  line1_ = new QWidget(table_);
+  line1_->setGeometry(0, 0, TwipsToPixels(kLineLength), 1);
+  line1_->setAutoFillBackground(true);
+  FillWith(*line1_, QPalette::Window, line1_->palette().color(QPalette::WindowText));
+
+  for (PictureBox* place : pic_) connect(place, &PictureBox::clicked, this, &Form1::Pic_Click);
+  connect(newCard_, &PictureBox::clicked, this, &Form1::NewCard_Click);
+}
+
+void Form1::CreateMenus() {
+  QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnuGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &Form1::mnuGame_Click);
+  mnuGame_->setShortcut(Qt::CTRL | Qt::Key_N);
+  mnuExit_ = mnuFile->addAction(QStringLiteral("E&xit"), this, &Form1::mnuExit_Click);
+  mnuExit_->setShortcut(Qt::CTRL | Qt::Key_X);
+  QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  mnuRules_ = mnuHelp->addAction(QStringLiteral("&Rules"), this, &Form1::mnuRules_Click);
+  mnuRules_->setShortcut(Qt::Key_F1);
+}
+
+PictureBox& Form1::Pic(int16_t index) { return *pic_.at(static_cast<std::size_t>(index)); }
+
+const PictureBox& Form1::Pic(int16_t index) const { return *pic_.at(static_cast<std::size_t>(index)); }
+
+void Form1::SetLeftCaption(const std::string& caption) { lblLeft_->setText(QString::fromStdString(caption)); }
+
+void Form1::ShowCard(PictureControl& control, CardNumber cardNumber) {
+  zarimbo::ShowCard(dynamic_cast<PictureBox&>(control), cardNumber);
+}
+
+void Form1::ClearCard(PictureControl& control) { zarimbo::ClearCard(dynamic_cast<PictureBox&>(control)); }
+
+void Form1::Pic_Click(int16_t Index) { game_.Pic_Click(Index); }
+
+void Form1::NewCard_Click() { game_.NewCard_Click(); }
+
+}  // namespace zarimbo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/game.h"
+#include "game/random_source.h"
+#include "game/table.h"
+#include "picture_box.h"
+
+class QAction;
+class QLabel;
+
+namespace zarimbo {
+
+// The table window: a green card table with the pyramid, the stock place, the
+// deck, the discard marker and the count label, and the menus. It routes the
+// clicks to the rules and gives the rules its controls.
+class Form1 : public QMainWindow, public Table {
+  Q_OBJECT
+
+ public:
+  using SoundCue = std::function<void(const std::string&)>;
+
+  // The window as it opens, nothing dealt; playWave starts the sound cues.
+  explicit Form1(SoundCue playWave);
+  Form1();
+
+  PictureBox& Pic(int16_t index) override;
+  const PictureBox& Pic(int16_t index) const override;
+  const PictureBox& Picture1() const override { return *picture1_; }
+  void SetLeftCaption(const std::string& caption) override;
+  void ShowCard(PictureControl& control, CardNumber cardNumber) override;
+  void ClearCard(PictureControl& control) override;
+  void PlayWave(const std::string& name) override { playWave_(name); }
+
+  // The controls that the rules do not reach, for looking at the table.
+  PictureBox& NewCard() { return *newCard_; }
+  QLabel& lblLeft() { return *lblLeft_; }
+  QWidget& Line1() { return *line1_; }
+  QWidget& TableArea() { return *table_; }
+  QAction& mnuGame() { return *mnuGame_; }
+  QAction& mnuExit() { return *mnuExit_; }
+  QAction& mnuRules() { return *mnuRules_; }
+
+  // The rules of the game in progress.
+  Game& game() { return game_; }
+
+  // Click on card place Index.
+  void Pic_Click(int16_t Index);
+  // Click on the deck.
+  void NewCard_Click();
+  // File > New Game: deals and shows the pyramid.
+  void mnuGame_Click();
+  // Help > Rules: shows the rules in a modal box.
+  void mnuRules_Click();
+  // File > Exit: closes the window, which ends the program.
+  void mnuExit_Click();
+
+ private:
+  void CreateTable();
+  void CreateMenus();
+
+  SoundCue playWave_;
+  ClockedRandom random_;
+  Game game_;
+  QWidget* table_ = nullptr;
+  std::array<PictureBox*, kCardPlaces> pic_{};
+  PictureBox* newCard_ = nullptr;
+  PictureBox* picture1_ = nullptr;
+  QLabel* lblLeft_ = nullptr;
+  QWidget* line1_ = nullptr;
+  QAction* mnuGame_ = nullptr;
+  QAction* mnuExit_ = nullptr;
+  QAction* mnuRules_ = nullptr;
+};
+
+}  // namespace zarimbo

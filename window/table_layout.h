@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+
+namespace zarimbo {
+
+// The table window's fixed layout, in twips.
+inline constexpr float kClientWidth = 8775;
+inline constexpr float kClientHeight = 4500;
+inline constexpr int kInitialLeftPixels = 203;
+inline constexpr int kInitialTopPixels = 135;
+
+inline constexpr float kMarkerLeft = 6960;
+inline constexpr float kMarkerTop = 120;
+inline constexpr float kMarkerWidth = 1215;
+inline constexpr float kMarkerHeight = 1455;
+
+inline constexpr float kLabelLeft = 3600;
+inline constexpr float kLabelTop = 120;
+inline constexpr float kLabelWidth = 1575;
+inline constexpr float kLabelHeight = 255;
+
+inline constexpr float kStockPlaceLeft = 1320;
+inline constexpr float kStockPlaceTop = 120;
+
+inline constexpr float kDeckLeft = 120;
+inline constexpr float kDeckTop = 120;
+inline constexpr float kDeckWidth = 1065;
+inline constexpr float kDeckHeight = 1440;
+
+inline constexpr float kLineLength = 10800;
+
+inline const QColor kTableGreen{0, 128, 0};
+inline const QColor kLabelYellow{255, 255, 128};
+
+}  // namespace zarimbo

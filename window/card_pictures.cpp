@@ -1,6 +1,7 @@
 #include "card_pictures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "fatal_error.h"
@@ -14,6 +15,10 @@ QString CardPicturePath(CardNumber cardNumber) {
 
 void ShowCard(PictureBox& control, CardNumber cardNumber) {
   const QString path = CardPicturePath(cardNumber);
+  // Reading a pipe or a device would wait for ever instead of failing.
+  if (const QFileInfo file(path); file.exists() && !file.isFile()) {
+    FatalError(QStringLiteral("cannot load card picture %1: not a regular file").arg(path));
+  }
   QImageReader reader(path, "gif");
   // Card faces are GIF pictures; a file of any other kind is an error, not a
   // picture to guess at.

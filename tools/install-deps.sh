@@ -10,7 +10,7 @@ packages=(
   # run: the picture plugins, a font for the card faces, the sound driver
   fonts-dejavu-core libcanberra-pulse
   # tests: a display, input, a sound server, sanitizers and fuzzing
-  xvfb xdotool x11-utils pulseaudio pulseaudio-utils clang libclang-rt-dev
+  xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev
   # benchmarks
   libbenchmark-dev
 )

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A game whose folder holds a card7.gif that cannot be read as a picture, in
+# the way named by $1. Dealing until card 7 comes up, the game must report
+# the file on stderr and in an error box, and end with status 1 once the box
+# is closed: no hang, no crash.
+source "$(dirname "$0")/session.sh"
+
+spoilt=${1:?which way to spoil card7.gif}
+e2e_start_display
+
+# A copy of the game with its own folder: the game reads its cards beside
+# itself, with links resolved, so the program is copied, not linked.
+game=$E2E_DIR/game
+mkdir "$game"
+cp "$ZARIMBO_PROGRAM" "$game/zarimbo"
+cp "$E2E_FACES"/card{1..52}.gif "$E2E_FACES/card.wav" "$game/"
+chmod 644 "$game"/card*.gif "$game/card.wav"
+card=$game/card7.gif
+as_player=()
+case $spoilt in
+  missing) rm "$card" ;;
+  truncated) head -c 20 "$E2E_FACES/card7.gif" >"$card" ;;
+  text) echo "This is not a picture." >"$card" ;;
+  folder) rm "$card" && mkdir "$card" ;;
+  dangling_link) rm "$card" && ln -s "$game/card7-gone.gif" "$card" ;;
+  # Opening a pipe for reading waits for a writer; the game must not.
+  fifo) rm "$card" && mkfifo "$card" ;;
+  unreadable)
+    chmod 000 "$card"
+    # Root reads any file, so the game runs as an ordinary user instead.
+    if (($(id -u) == 0)); then
+      e2e_require_tools setpriv
+      player_home=$E2E_DIR/player
+      e2e_make_home "$player_home"
+      chown -R nobody: "$player_home"
+      chmod 755 "$E2E_DIR" "$game" "$E2E_DIR/work"
+      as_player=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups
+        env HOME="$player_home/home" XDG_RUNTIME_DIR="$player_home/runtime")
+      "${as_player[@]}" test -x "$game/zarimbo" ||
+        e2e_skip "user nobody cannot reach the temporary folder $game"
+      ! "${as_player[@]}" test -r "$card" || e2e_fail "card7.gif is still readable for nobody"
+    fi
+    ;;
+  *) e2e_fail "no way to spoil a card called $spoilt" ;;
+esac
+
+e2e_start_program "${as_player[@]}" "$game/zarimbo"
+e2e_wait_table
+
+failed() { grep -q 'cannot load card picture' "$E2E_OUT.stderr"; }
+# The error is written before the box can draw anything, so a deal that
+# seems complete counts only while no error has been written.
+dealt_or_failed() { failed || { e2e_deal_shown "$1" && ! failed; }; }
+
+deals=0
+until failed; do
+  # Card 7 comes up in more than half of all deals.
+  ((deals < 60)) || e2e_fail "60 deals without card 7"
+  e2e_running || e2e_fail "the game ended without an error (status $(<"$E2E_OUT.status"))"
+  before=${E2E_DEAL[*]:-}
+  e2e_key "$E2E_MAIN" ctrl+n
+  deals=$((deals + 1))
+  e2e_poll 20 dealt_or_failed "$before" ||
+    e2e_fail "New Game hung: neither a deal nor an error within 20 s (deal $deals)"
+done
+e2e_note "card 7 came up in deal $deals"
+
+error_box() {
+  box=$(e2e_windows '^Zarimbo$' | grep -vx "$E2E_MAIN" | head -n 1)
+  [[ -n $box ]]
+}
+e2e_poll 10 error_box || e2e_fail "no error box within 10 s"
+e2e_probe save "$E2E_DIR/error.png"
+[[ -z ${E2E_SHOTS:-} ]] || cp "$E2E_DIR/error.png" "$E2E_SHOTS/error-$spoilt.png"
+e2e_key "$box" Return
+e2e_wait_exit 10
+((E2E_STATUS == 1)) || e2e_fail "the game ended with status $E2E_STATUS, not 1"
+
+reports=$(grep -c 'cannot load card picture' "$E2E_OUT.stderr")
+((reports == 1)) || e2e_fail "$reports reports of a card picture instead of one"
+grep -qF "zarimbo: cannot load card picture $card: " "$E2E_OUT.stderr" ||
+  e2e_fail "the report does not name $card and a reason: $(grep 'cannot load' "$E2E_OUT.stderr")"
+e2e_note "$(grep 'cannot load' "$E2E_OUT.stderr")"
+echo "PASS"

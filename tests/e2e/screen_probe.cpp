@@ -1,0 +1,250 @@
+// Looks at the X screen named by $DISPLAY on behalf of the end-to-end tests,
+// which have no other way to see what the game drew, and speaks to windows
+// the way a window manager would.
+//
+//   screen_probe pixel X,Y...                 colour of each point, RRGGBB
+//   screen_probe save FILE [X Y W H]          the screen, or a part, as PNG
+//   screen_probe cards FACES X Y              the card seen in each place
+//   screen_probe text X Y W H CAPTION...      which caption the label shows
+//   screen_probe close WINDOW                 asks a window to close
+//
+// X Y of "cards" is the top-left corner of the table; FACES is a folder of
+// card1.gif..card52.gif. "cards" prints 29 numbers, the pyramid slots 0..27
+// and then the stock place, each the number of the face seen there or 0 for
+// none. "text" prints the 1-based number of the caption the label at X Y W H
+// shows, or 0 for none of them, and each caption's difference on stderr.
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QScreen>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr int kCardWidth = 71;
+constexpr int kCardHeight = 95;
+constexpr int kPyramidSlots = 28;
+constexpr int kRows = 7;
+// Where a row lies over the row above, only this strip of the covered card
+// stays in sight.
+constexpr int kUncoveredStrip = 24;
+// Mean difference per colour channel below which a place shows a face. The
+// game draws a face exactly as the probe does; faces of one rank in two suits
+// of one colour differ by little more than half a step.
+constexpr double kSameFace = 0.25;
+
+// The same for the label: the probe draws a caption with the same fonts on the
+// same machine as the game, so the one it shows matches to the pixel.
+constexpr double kSameCaption = 1.0;
+
+const QPoint kStockPlace{88, 8};
+
+QPoint SlotCorner(int slot) {
+  int row = 1;
+  int first = 0;
+  while (slot >= first + row) {
+    first += row;
+    ++row;
+  }
+  const int column = slot - first + 1;
+  const int leftTwips = 3840 - 600 * (row - 1) + 1200 * (column - 1);
+  const int topTwips = 600 + 360 * (row - 1);
+  return {leftTwips / 15, topTwips / 15};
+}
+
+bool InBottomRow(int slot) { return slot >= kPyramidSlots - kRows; }
+
+QImage GrabScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+[[noreturn]] void Fail(const QString& message) {
+  std::fprintf(stderr, "screen_probe: %s\n", qUtf8Printable(message));
+  std::exit(2);
+}
+
+int ToInt(const QString& text) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok) Fail(QStringLiteral("not a number: %1").arg(text));
+  return value;
+}
+
+// Mean absolute difference per channel between what the screen shows and a
+// picture of the same size, over the picture's opaque pixels in the rows
+// [0, rows): where a picture is transparent, whatever lies under it shows.
+double Difference(const QImage& seen, const QImage& picture, int rows) {
+  long long sum = 0;
+  long long pixels = 0;
+  for (int y = 0; y < rows; ++y) {
+    const auto* ps = reinterpret_cast<const QRgb*>(seen.constScanLine(y));
+    const auto* pp = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qAlpha(pp[x]) != 255) continue;
+      ++pixels;
+      sum += std::abs(qRed(ps[x]) - qRed(pp[x])) + std::abs(qGreen(ps[x]) - qGreen(pp[x])) +
+             std::abs(qBlue(ps[x]) - qBlue(pp[x]));
+    }
+  }
+  return pixels == 0 ? std::numeric_limits<double>::max() : static_cast<double>(sum) / (3.0 * pixels);
+}
+
+// A face as the game draws it into a card place: stretched to the place, in
+// the premultiplied format the game's window paints in, so that the smoothing
+// rounds alike.
+QImage FaceAsDrawn(const QString& file) {
+  const QImage face(file, "gif");
+  if (face.isNull()) Fail(QStringLiteral("cannot read %1").arg(file));
+  QImage drawn(kCardWidth, kCardHeight, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  QPainter painter(&drawn);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(drawn.rect(), face);
+  return drawn;
+}
+
+int Pixel(const QStringList& args) {
+  const QImage screen = GrabScreen();
+  QTextStream out(stdout);
+  for (const QString& point : args) {
+    const QStringList xy = point.split(',');
+    if (xy.size() != 2) Fail(QStringLiteral("not a point X,Y: %1").arg(point));
+    const QPoint p(ToInt(xy[0]), ToInt(xy[1]));
+    if (!screen.rect().contains(p)) Fail(QStringLiteral("off the screen: %1").arg(point));
+    out << QStringLiteral("%1").arg(screen.pixel(p) & 0xffffff, 6, 16, QLatin1Char('0')).toUpper() << '\n';
+  }
+  return 0;
+}
+
+int Save(const QStringList& args) {
+  if (args.size() != 1 && args.size() != 5) Fail(QStringLiteral("save FILE [X Y W H]"));
+  QImage picture = GrabScreen();
+  if (args.size() == 5) {
+    picture = picture.copy(ToInt(args[1]), ToInt(args[2]), ToInt(args[3]), ToInt(args[4]));
+  }
+  if (!picture.save(args[0], "PNG")) Fail(QStringLiteral("cannot write %1").arg(args[0]));
+  return 0;
+}
+
+int Cards(const QStringList& args) {
+  if (args.size() != 3) Fail(QStringLiteral("cards FACES X Y"));
+  const QDir faces(args[0]);
+  const QPoint origin(ToInt(args[1]), ToInt(args[2]));
+  std::vector<QImage> drawn;
+  for (int number = 1; number <= 52; ++number) {
+    drawn.push_back(FaceAsDrawn(faces.filePath(QStringLiteral("card%1.gif").arg(number))));
+  }
+  const QImage screen = GrabScreen();
+  QTextStream out(stdout);
+  for (int place = 0; place <= kPyramidSlots; ++place) {
+    const QPoint corner = origin + (place == kPyramidSlots ? kStockPlace : SlotCorner(place));
+    const QImage seen = screen.copy(QRect(corner, QSize(kCardWidth, kCardHeight)));
+    const int rows = place == kPyramidSlots || InBottomRow(place) ? kCardHeight : kUncoveredStrip;
+    int best = 0;
+    double bestDifference = std::numeric_limits<double>::max();
+    for (int number = 1; number <= 52; ++number) {
+      const double difference = Difference(seen, drawn[number - 1], rows);
+      if (difference < bestDifference) {
+        bestDifference = difference;
+        best = number;
+      }
+    }
+    out << (bestDifference < kSameFace ? best : 0) << (place == kPyramidSlots ? '\n' : ' ');
+  }
+  return 0;
+}
+
+// The label as a sans-serif bold face of 13 pixels would show the caption:
+// light yellow on the table green, centred at the top.
+QImage Caption(const QString& text, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(QColor(0, 128, 0));
+  QFont font;
+  font.setStyleHint(QFont::SansSerif);
+  font.setFamily(QStringLiteral("Sans Serif"));
+  font.setPixelSize(13);
+  font.setBold(true);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(QColor(255, 255, 128));
+  painter.drawText(image.rect(), Qt::AlignHCenter | Qt::AlignTop, text);
+  return image;
+}
+
+int Text(const QStringList& args) {
+  if (args.size() < 5) Fail(QStringLiteral("text X Y W H CAPTION..."));
+  const QRect area(ToInt(args[0]), ToInt(args[1]), ToInt(args[2]), ToInt(args[3]));
+  const QImage seen = GrabScreen().copy(area);
+  int best = 0;
+  double bestDifference = std::numeric_limits<double>::max();
+  for (int i = 4; i < args.size(); ++i) {
+    const double difference = Difference(seen, Caption(args[i], area.size()), area.height());
+    std::fprintf(stderr, "%-20s %.2f\n", qUtf8Printable(args[i]), difference);
+    if (difference < bestDifference) {
+      bestDifference = difference;
+      best = i - 3;
+    }
+  }
+  std::printf("%d\n", bestDifference < kSameCaption ? best : 0);
+  return 0;
+}
+
+// What a window manager sends when the close box is pressed.
+int Close(const QStringList& args) {
+  if (args.size() != 1) Fail(QStringLiteral("close WINDOW"));
+  bool ok = false;
+  const xcb_window_t window = args[0].toUInt(&ok, 0);
+  if (!ok) Fail(QStringLiteral("not a window id: %1").arg(args[0]));
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) Fail(QStringLiteral("not on an X display"));
+  xcb_connection_t* connection = x11->connection();
+  auto atom = [connection](const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    if (reply == nullptr) Fail(QStringLiteral("cannot intern %1").arg(QLatin1String(name)));
+    const xcb_atom_t result = reply->atom;
+    std::free(reply);
+    return result;
+  };
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window;
+  event.type = atom("WM_PROTOCOLS");
+  event.data.data32[0] = atom("WM_DELETE_WINDOW");
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+  // A round trip makes sure the server has taken the message before we go.
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // The probe reads the real screen, never an offscreen one the tests'
+  // environment might ask for.
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QGuiApplication app(argc, argv);
+  QStringList args = QGuiApplication::arguments().mid(1);
+  if (args.isEmpty()) Fail(QStringLiteral("pixel | save | cards | text | close"));
+  const QString command = args.takeFirst();
+  if (command == QLatin1String("pixel")) return Pixel(args);
+  if (command == QLatin1String("save")) return Save(args);
+  if (command == QLatin1String("cards")) return Cards(args);
+  if (command == QLatin1String("text")) return Text(args);
+  if (command == QLatin1String("close")) return Close(args);
+  Fail(QStringLiteral("unknown command %1").arg(command));
+}

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QImage>
 
-#include "card_identity.h"
+#include "game/card_identity.h"
 
 namespace zarimbo::tools {
 

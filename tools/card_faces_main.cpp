@@ -11,8 +11,8 @@
 #include <exception>
 
 #include "card_face.h"
-#include "card_identity.h"
 #include "file_bytes.h"
+#include "game/card_identity.h"
 #include "indexed_gif.h"
 #include "picture_to_indexed.h"
 
@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
   try {
-    for (int number = 1; number <= kCardCount; ++number) {
-      const QImage face = PaintCardFace(IdentifyCard(number), rankFont);
+    for (zarimbo::CardNumber number = 1; number <= zarimbo::kCardsInPack; ++number) {
+      const QImage face = PaintCardFace(zarimbo::IdentifyCard(number), rankFont);
       const QString path = folder + QStringLiteral("/card%1.gif").arg(number);
       WriteFileBytes(QFile::encodeName(path).toStdString(), EncodeGif(ToIndexedImage(face, kTableGreen)));
     }

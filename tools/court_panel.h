@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "card_identity.h"
+#include "game/card_identity.h"
 
 namespace zarimbo::tools {
 

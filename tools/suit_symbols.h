@@ -2,7 +2,7 @@
 
 #include <QPainterPath>
 
-#include "card_identity.h"
+#include "game/card_identity.h"
 
 namespace zarimbo::tools {
 

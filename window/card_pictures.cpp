@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include "fatal_error.h"
+#include "game/card_identity.h"
 #include "program_folder.h"
 
 namespace zarimbo {
@@ -28,8 +29,13 @@ void ShowCard(PictureBox& control, CardNumber cardNumber) {
     FatalError(QStringLiteral("cannot load card picture %1: %2").arg(path, reader.errorString()));
   }
   control.SetPicture(face);
+  // A screen reader says the card the picture shows.
+  control.setAccessibleName(QString::fromStdString(CardName(cardNumber)));
 }
 
-void ClearCard(PictureBox& control) { control.SetPicture(QImage()); }
+void ClearCard(PictureBox& control) {
+  control.SetPicture(QImage());
+  control.setAccessibleName(QStringLiteral("Empty card place"));
+}
 
 }  // namespace zarimbo

@@ -62,6 +62,7 @@ void Form1::CreateTable() {
   newCard_->Move(kDeckLeft, kDeckTop);
   newCard_->SetPicture(QImage(QStringLiteral(":/card_back.gif")));
   newCard_->SetEnabled(false);
+  newCard_->setAccessibleName(QStringLiteral("Deck"));
 
   pic_[kStockPlace] = new PictureBox(table_, kCardWidth, kCardHeight, PictureBox::Fit::Stretch, kStockPlace);
   pic_[kStockPlace]->Move(kStockPlaceLeft, kStockPlaceTop);
@@ -78,13 +79,19 @@ void Form1::CreateTable() {
   picture1_ = new PictureBox(table_, kMarkerWidth, kMarkerHeight, PictureBox::Fit::Stretch);
   picture1_->Move(kMarkerLeft, kMarkerTop);
   picture1_->SetEnabled(false);
+  // Removed cards are laid here, hidden; it shows nothing of its own.
+  picture1_->setAccessibleName(QStringLiteral("Discard pile"));
 
   line1_ = new QWidget(table_);
   line1_->setGeometry(0, 0, TwipsToPixels(kLineLength), 1);
   line1_->setAutoFillBackground(true);
   FillWith(*line1_, QPalette::Window, line1_->palette().color(QPalette::WindowText));
 
-  for (PictureBox* place : pic_) connect(place, &PictureBox::clicked, this, &Form1::Pic_Click);
+  for (PictureBox* place : pic_) {
+    // Empty already; this names it so for a screen reader.
+    zarimbo::ClearCard(*place);
+    connect(place, &PictureBox::clicked, this, &Form1::Pic_Click);
+  }
   connect(newCard_, &PictureBox::clicked, this, &Form1::NewCard_Click);
 }
 

@@ -34,6 +34,7 @@ void PictureBox::Reposition() { move(TwipsToPixels(left_), TwipsToPixels(top_));
 
 void PictureBox::SetPicture(const QImage& picture) {
   picture_ = picture;
+  onScreen_ = QPixmap();
   update();
 }
 
@@ -41,12 +42,27 @@ void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
   if (fit_ == Fit::Stretch) {
+    // The faces hold twice the pixels of their place, so up to a scale of 2
+    // the smoothing only ever shrinks them and they stay sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), picture_);
   } else {
-    // At natural size the picture keeps its pixel grid on scaled screens.
-    painter.drawImage(QRect(QPoint(0, 0), picture_.size()), picture_);
+    painter.drawPixmap(QPointF(0, 0), NaturalSizeOnScreen());
   }
+}
+
+// A picture at natural size is a pattern of single pixels, which smoothing
+// would blur on a scaled screen. Each of its pixels is widened instead to the
+// whole screen pixels it covers, 2 x 2 at a scale of 2 and alternately 1 and 2
+// at 1.5, so the pattern keeps only its own colours.
+const QPixmap& PictureBox::NaturalSizeOnScreen() {
+  const qreal ratio = devicePixelRatioF();
+  if (onScreen_.isNull() || onScreen_.devicePixelRatio() != ratio) {
+    const QSize pixels(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
+    onScreen_ = QPixmap::fromImage(picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    onScreen_.setDevicePixelRatio(ratio);
+  }
+  return onScreen_;
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <cstdint>
 #include <QWidget>
 
@@ -49,6 +50,7 @@ class PictureBox : public QWidget, public PictureControl {
 
  private:
   void Reposition();
+  const QPixmap& NaturalSizeOnScreen();
 
   float left_ = 0;
   float top_ = 0;
@@ -56,6 +58,9 @@ class PictureBox : public QWidget, public PictureControl {
   int16_t index_;
   bool pressed_ = false;
   QImage picture_;
+  // The picture at natural size in the screen's own pixels, made when first
+  // needed after the picture or the screen's scale changes.
+  QPixmap onScreen_;
 };
 
 }  // namespace zarimbo

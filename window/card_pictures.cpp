@@ -1,6 +1,7 @@
 #include "card_pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -17,10 +18,16 @@ QString CardPicturePath(CardNumber cardNumber) {
 void ShowCard(PictureBox& control, CardNumber cardNumber) {
   const QString path = CardPicturePath(cardNumber);
   // Reading a pipe or a device would wait for ever instead of failing.
-  if (const QFileInfo file(path); file.exists() && !file.isFile()) {
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
     FatalError(QStringLiteral("cannot load card picture %1: not a regular file").arg(path));
   }
-  QImageReader reader(path, "gif");
+  // Opened here so that the error says why a file cannot be read; the
+  // picture reader only knows that it found nothing.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    FatalError(QStringLiteral("cannot load card picture %1: %2").arg(path, file.errorString()));
+  }
+  QImageReader reader(&file, "gif");
   // Card faces are GIF pictures; a file of any other kind is an error, not a
   // picture to guess at.
   reader.setDecideFormatFromContent(false);

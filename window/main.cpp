@@ -38,6 +38,8 @@ int main(int argc, char* argv[]) {
 
   QApplication::setApplicationName(QStringLiteral("Zarimbo"));
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  // Lets the desktop match the window to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zarimbo.Zarimbo"));
   zarimbo::Form1 window;
   window.show();
   return QApplication::exec();

@@ -10,7 +10,9 @@ namespace zarimbo {
 void FatalError(const QString& message) {
   std::fprintf(stderr, "zarimbo: %s\n", qUtf8Printable(message));
   std::fflush(stderr);
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+  // On the offscreen platform nobody could ever close the box.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+      QGuiApplication::platformName() != QLatin1String("offscreen")) {
     QMessageBox::critical(nullptr, QStringLiteral("Zarimbo"), message);
   }
   // The game cannot go on without its cards; leave at once, as a run-time

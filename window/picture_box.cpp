@@ -41,27 +41,33 @@ void PictureBox::SetPicture(const QImage& picture) {
 void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
-  if (fit_ == Fit::Stretch) {
-    // The faces hold twice the pixels of their place, so up to a scale of 2
-    // the smoothing only ever shrinks them and they stay sharp.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture_);
-  } else {
-    painter.drawPixmap(QPointF(0, 0), NaturalSizeOnScreen());
-  }
+  painter.drawPixmap(QPointF(0, 0), OnScreen());
 }
 
-// A picture at natural size is a pattern of single pixels, which smoothing
-// would blur on a scaled screen. Each of its pixels is widened instead to the
-// whole screen pixels it covers, 2 x 2 at a scale of 2 and alternately 1 and 2
-// at 1.5, so the pattern keeps only its own colours.
-const QPixmap& PictureBox::NaturalSizeOnScreen() {
+// Made when first needed after the picture or the screen's scale changes, so
+// that a paint only copies pixels. A face holds twice the pixels of its
+// place: smoothed down once, it stays sharp up to a scale of 2. A picture at
+// natural size is a pattern of single pixels, which smoothing would blur;
+// each of its pixels is widened instead to the whole screen pixels it covers,
+// 2 x 2 at a scale of 2 and alternately 1 and 2 at 1.5, so the pattern keeps
+// only its own colours.
+const QPixmap& PictureBox::OnScreen() {
   const qreal ratio = devicePixelRatioF();
-  if (onScreen_.isNull() || onScreen_.devicePixelRatio() != ratio) {
+  if (!onScreen_.isNull() && onScreen_.devicePixelRatio() == ratio) return onScreen_;
+  if (fit_ == Fit::Stretch) {
+    QImage drawn(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size()), picture_);
+    painter.end();
+    onScreen_ = QPixmap::fromImage(drawn);
+  } else {
     const QSize pixels(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
     onScreen_ = QPixmap::fromImage(picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    onScreen_.setDevicePixelRatio(ratio);
   }
+  onScreen_.setDevicePixelRatio(ratio);
   return onScreen_;
 }
 

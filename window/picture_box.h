@@ -50,7 +50,8 @@ class PictureBox : public QWidget, public PictureControl {
 
  private:
   void Reposition();
-  const QPixmap& NaturalSizeOnScreen();
+  // The picture as this place shows it, in the screen's own pixels.
+  const QPixmap& OnScreen();
 
   float left_ = 0;
   float top_ = 0;
@@ -58,8 +59,7 @@ class PictureBox : public QWidget, public PictureControl {
   int16_t index_;
   bool pressed_ = false;
   QImage picture_;
-  // The picture at natural size in the screen's own pixels, made when first
-  // needed after the picture or the screen's scale changes.
+  // What OnScreen() made last.
   QPixmap onScreen_;
 };
 

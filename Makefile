@@ -3,11 +3,14 @@
 #   make test   installs what is missing, builds and runs every test, then
 #               builds and runs them again under AddressSanitizer and
 #               UndefinedBehaviorSanitizer
+# and for the curious:
+#   make bench    measures start-up, New Game, clicks, idle cost and memory
+#   make package  builds the Debian package
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-sanitize clean
+.PHONY: all deps build run test test-plain test-sanitize bench package clean
 
 all: build
 
@@ -31,5 +34,11 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
 
+bench: deps
+	./bench/run.sh
+
+package: build
+	cmake --build $(BUILD) --target package
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf build build-*

@@ -1,0 +1,118 @@
+// One click of a player, from the handler to the table repainted: the click
+// that removes a pair, and a turn of the stock. A 60 Hz frame lasts 16.7 ms;
+// a click should take under 1 % of it.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "game/game_state.h"
+#include "game/pyramid.h"
+#include "window/form1.h"
+
+using namespace zarimbo;
+
+namespace {
+
+// Two free cards of the bottom row whose values add up to 13: slot 22 holds
+// a 6 and slot 23 a 7.
+constexpr int16_t kSixSlot = 22;
+constexpr int16_t kSevenSlot = 23;
+
+void NoSound(const std::string&) {}
+
+// Counts the paints of the window's widgets.
+class PaintCount : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A shown table, dealt with a deck that is 1..52 in order but for a 6 and a
+// 7 side by side at the bottom of the pyramid.
+class DealtTable {
+ public:
+  DealtTable() : form(NoSound) {
+    form.show();
+    form.mnuGame_Click();
+    position = form.game().State();
+    for (CardNumber p = 1; p <= kCardsInPack; ++p) position.Deck(p) = p;
+    std::swap(position.Deck(6), position.Deck(kSixSlot + 1));
+    std::swap(position.Deck(7), position.Deck(kSevenSlot + 1));
+    form.game().SetState(position);
+    for (int16_t slot = 0; slot < kPyramidSlots; ++slot) form.ShowCard(form.Pic(slot), position.Deck(slot + 1));
+    QCoreApplication::processEvents();
+  }
+
+  // Puts the pair back in place, with the six selected, and repaints.
+  void SelectSix() {
+    form.game().SetState(position);
+    for (const int16_t slot : {kSixSlot, kSevenSlot}) {
+      PlaceCard(form, slot);
+      form.Pic(slot).SetVisible(true);
+      form.Pic(slot).SetEnabled(true);
+    }
+    form.Pic_Click(kSixSlot);
+    QCoreApplication::processEvents();
+  }
+
+  // Makes the click and lets the event loop repaint; says whether it painted,
+  // so that a figure never leaves out a repaint merely put off.
+  bool Repaints(const std::function<void()>& click) {
+    PaintCount count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    click();
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&count);
+    return count.paints > 0;
+  }
+
+  Form1 form;
+  GameState position;
+};
+
+// The click that completes a pair: both cards leave the table, the label
+// counts them, and the table is repainted. Putting the pair back and
+// selecting its first card are left out of the timing.
+void BM_PairClick(benchmark::State& state) {
+  DealtTable table;
+  table.SelectSix();
+  if (!table.Repaints([&] { table.form.Pic_Click(kSevenSlot); }) || table.form.Pic(kSevenSlot).Visible()) {
+    state.SkipWithError("the pair did not leave the table with a repaint");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    table.SelectSix();
+    state.ResumeTiming();
+    table.form.Pic_Click(kSevenSlot);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PairClick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// A click on the deck: three cards on, the face of the new one read and
+// shown in the stock place, the table repainted. The stock goes round, so
+// every iteration is a real turn.
+void BM_TurnClick(benchmark::State& state) {
+  DealtTable table;
+  if (!table.Repaints([&] { table.form.NewCard_Click(); }) || !table.form.Pic(kStockPlace).HasPicture()) {
+    state.SkipWithError("the turn showed no card with a repaint");
+    return;
+  }
+  for (auto _ : state) {
+    table.form.NewCard_Click();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_TurnClick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+}  // namespace

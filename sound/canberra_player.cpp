@@ -9,14 +9,31 @@ CanberraPlayer::~CanberraPlayer() { Disconnect(); }
 // A connection that has been lost is dropped and made anew, once, so a sound
 // server that starts or restarts while the game runs is used from its next
 // cue on. A missing or broken file leaves the connection as it is.
+//
+// libcanberra 0.30 leaves a file open each time it fails to read one, so a
+// file it could not read is not handed to it again until the file changes;
+// otherwise every cue would use up one more of the process's open files
+// until the game can no longer read its card faces.
 void CanberraPlayer::Play(const std::string& path) {
+  const FileVersion version = VersionOf(path);
+  if (version == unreadable_) return;
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (!context_ && !Connect()) return;
     const int result = ca_context_play(context_, 0, CA_PROP_MEDIA_FILENAME, path.c_str(),
                                        CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+    if (result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG) {
+      unreadable_ = version;
+    }
     if (result != CA_ERROR_STATE && result != CA_ERROR_DISCONNECTED) return;
     Disconnect();
   }
+}
+
+CanberraPlayer::FileVersion CanberraPlayer::VersionOf(const std::string& path) {
+  std::error_code error;
+  FileVersion version{path, std::filesystem::file_size(path, error), {}};
+  version.changed = std::filesystem::last_write_time(path, error);
+  return version;
 }
 
 // Only the PulseAudio driver is allowed: libcanberra's ALSA fallback writes

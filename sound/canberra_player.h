@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 struct ca_context;
@@ -22,10 +24,21 @@ class CanberraPlayer {
   void Play(const std::string& path);
 
  private:
+  // A file as it was when it could not be read: its path, size and time of
+  // change.
+  struct FileVersion {
+    std::string path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed{};
+    bool operator==(const FileVersion&) const = default;
+  };
+  static FileVersion VersionOf(const std::string& path);
+
   bool Connect();
   void Disconnect();
 
   ca_context* context_ = nullptr;
+  FileVersion unreadable_;
 };
 
 }  // namespace zarimbo::SoundModule

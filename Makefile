@@ -5,12 +5,13 @@
 #               UndefinedBehaviorSanitizer
 # and for the curious:
 #   make bench    measures start-up, New Game, clicks, idle cost and memory
+#   make fuzz     runs the fuzz targets for a while
 #   make package  builds the Debian package
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-sanitize bench package clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz bench fuzz package clean
 
 all: build
 
@@ -24,7 +25,7 @@ build: deps
 run: build
 	./$(BUILD)/zarimbo
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-fuzz
 
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -33,6 +34,13 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARIMBO_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
+
+# A short run of every fuzz target, built with clang's libFuzzer.
+test-fuzz: deps
+	./tests/fuzz/run.sh smoke
+
+fuzz: deps
+	./tests/fuzz/run.sh long
 
 bench: deps
 	./bench/run.sh

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +38,10 @@ class TableFixture {
     sounds.clear();
   }
 
-  // The card whose face a place shows, or 0 for none.
+  // The card whose face a place shows, or 0 for none. A grid of pixels
+  // narrows the 52 faces down to the one or few that can match, so a look
+  // costs one full comparison: the soak and the fuzz runs look after every
+  // click.
   static int16_t Shown(const PictureBox& place) {
     if (!place.HasPicture()) return 0;
     static const std::vector<QImage> faces = [] {
@@ -44,8 +49,14 @@ class TableFixture {
       for (int16_t n = 1; n <= kCardsInPack; ++n) all.emplace_back(CardPicturePath(n), "gif");
       return all;
     }();
-    for (int16_t n = 1; n <= kCardsInPack; ++n) {
-      if (faces[n - 1] == place.Picture()) return n;
+    static const std::multimap<std::size_t, int16_t> bySample = [] {
+      std::multimap<std::size_t, int16_t> all;
+      for (int16_t n = 1; n <= kCardsInPack; ++n) all.emplace(Sample(faces[n - 1]), n);
+      return all;
+    }();
+    const auto [first, last] = bySample.equal_range(Sample(place.Picture()));
+    for (auto candidate = first; candidate != last; ++candidate) {
+      if (faces[candidate->second - 1] == place.Picture()) return candidate->second;
     }
     return -1;
   }
@@ -57,6 +68,17 @@ class TableFixture {
   // Runs at each cue, to look at the table as the sound starts.
   std::function<void()> atCue;
   Form1 form;
+
+ private:
+  // Equal pictures give equal samples.
+  static std::size_t Sample(const QImage& image) {
+    constexpr int kStep = 8;
+    std::size_t hash = qHashMulti(0, image.width(), image.height());
+    for (int y = 0; y < image.height(); y += kStep) {
+      for (int x = 0; x < image.width(); x += kStep) hash = qHashMulti(hash, image.pixel(x, y));
+    }
+    return hash;
+  }
 };
 
 // A deck with the given cards at the given positions and the other cards, in

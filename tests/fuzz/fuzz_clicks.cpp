@@ -1,0 +1,125 @@
+// Any sequence of clicks and new games on a real table window keeps the game
+// consistent. The input's first four bytes choose the deck, the fifth may
+// cut the stock short, and each further byte is one action.
+#include <QApplication>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "../support/invariants.h"
+#include "../support/random_play.h"
+#include "window/card_pictures.h"
+
+using namespace zarimbo;
+
+namespace {
+
+constexpr std::size_t kHeader = 5;
+// Action bytes, taken modulo kActions: a card place 0..28, the deck, or a
+// new game.
+constexpr int kDeckAction = kCardPlaces;
+constexpr int kNewGameAction = kCardPlaces + 1;
+constexpr int kActions = kCardPlaces + 2;
+
+// The real table window, silent, except that each card's face is read from
+// its file once and then shown again from memory. Reading the file at every
+// showing, as the game does, is nearly all that a click costs; the reader
+// has a fuzz target of its own.
+class QuickForm final : public Form1 {
+ public:
+  QuickForm() : Form1([](const std::string&) {}) {}
+
+  // A card number without a face ends the run, as its missing file ends
+  // the game.
+  void ShowCard(PictureControl& control, CardNumber cardNumber) override {
+    if (cardNumber < 1 || cardNumber > kCardsInPack) {
+      std::fprintf(stderr, "card %d shown\n", cardNumber);
+      std::abort();
+    }
+    static const std::array<QImage, kCardsInPack + 1> faces = [] {
+      std::array<QImage, kCardsInPack + 1> all;
+      PictureBox reader(nullptr, kCardWidth, kCardHeight, PictureBox::Fit::Stretch);
+      for (int16_t n = 1; n <= kCardsInPack; ++n) {
+        zarimbo::ShowCard(reader, n);
+        all[n] = reader.Picture();
+      }
+      return all;
+    }();
+    dynamic_cast<PictureBox&>(control).SetPicture(faces[static_cast<std::size_t>(cardNumber)]);
+  }
+};
+
+[[noreturn]] void Broken(std::size_t action, const QString& why) {
+  std::fprintf(stderr, "invariant broken after action %zu: %s\n", action, qPrintable(why));
+  std::abort();
+}
+
+// A new game as the menu deals it, then given the next deck of the
+// input's generator, so that a run can be played again card for card.
+void NewGame(QuickForm& table, Invariants& invariants, std::mt19937& random) {
+  table.mnuGame_Click();
+  GameState state = table.game().State();
+  state.Deck = ShuffledDeck(random);
+  table.game().SetState(state);
+  for (int16_t p = 1; p <= kPyramidCards; ++p) table.ShowCard(table.Pic(static_cast<int16_t>(p - 1)), state.Deck(p));
+  invariants.NewGame();
+}
+
+// An odd byte leaves 0..23 cards in the stock, which play reaches only by
+// pairing stock cards away.
+void CutStock(QuickForm& table, uint8_t byte) {
+  if ((byte & 1) == 0) return;
+  GameState state = table.game().State();
+  state.DeckCount = static_cast<int16_t>(kPyramidCards + (byte >> 1) % 24);
+  table.game().SetState(state);
+}
+
+// A click reaches the game only through a control that takes it: a shown,
+// enabled card place, or the deck once a game is dealt. Returns whether a
+// card place took it.
+bool Act(QuickForm& form, Invariants& invariants, std::mt19937& random, int action) {
+  if (action == kNewGameAction) {
+    NewGame(form, invariants, random);
+  } else if (action == kDeckAction) {
+    if (form.NewCard().Enabled()) form.NewCard_Click();
+  } else {
+    const PictureBox& place = form.Pic(static_cast<int16_t>(action));
+    if (!place.Visible() || !place.Enabled()) return false;
+    form.Pic_Click(static_cast<int16_t>(action));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
+  // The window is never shown; Qt's arguments are not libFuzzer's.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int qtArgc = 1;
+  static char* qtArgv[] = {(*argv)[0], nullptr};
+  static QApplication app(qtArgc, qtArgv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size < kHeader) return 0;
+  uint32_t seed = 0;
+  for (std::size_t i = 0; i < 4; ++i) seed |= static_cast<uint32_t>(data[i]) << (8 * i);
+  std::mt19937 random(seed);
+  QuickForm table;
+  Invariants invariants(table);
+  NewGame(table, invariants, random);
+  CutStock(table, data[4]);
+  QString why;
+  if (!invariants.Hold(false, &why)) Broken(0, why);
+  for (std::size_t i = kHeader; i < size; ++i) {
+    const bool cardClick = Act(table, invariants, random, data[i] % kActions);
+    if (!invariants.Hold(cardClick, &why)) Broken(i - kHeader + 1, why);
+  }
+  return 0;
+}

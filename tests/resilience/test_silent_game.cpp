@@ -1,0 +1,178 @@
+// The game with its real sound cue and nothing to play it with: no card.wav,
+// a card.wav that is no sound, or no sound server behind the socket. Every
+// click that would sound returns, the game goes on as it would with sound,
+// and a long game leaves no file open behind it.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "../sound/private_pulse_server.h"
+#include "../sound/test_wave.h"
+#include "../support/table_fixture.h"
+
+using namespace zarimbo;
+
+namespace {
+
+// Far more than any click takes, sanitized or not; a cue that waited for the
+// server or for the file would wait much longer, perhaps for ever.
+constexpr unsigned kHangSeconds = 10;
+
+// Turns of the stock in a long game, and the files that may stay open after
+// it: the sound server's connection, made during the game.
+constexpr int kLongGameTurns = 200;
+constexpr int kOpenFilesSlack = 16;
+
+// Written before each click, since the alarm's handler may only write it.
+char hangReport[128] = "";
+
+void ReportHang(int) {
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, hangReport, std::strlen(hangReport));
+  _exit(EXIT_FAILURE);
+}
+
+int OpenFiles() {
+  return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+QString Beside(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
+
+// Puts card.wav in the state the row asks for.
+bool PrepareSound(const QString& file) {
+  QFile::remove(Beside("card.wav"));
+  if (file == "missing") return true;
+  if (file == "text") {
+    QFile text(Beside("card.wav"));
+    return text.open(QIODevice::WriteOnly) && text.write("This is a card game, not a sound.\n") > 0;
+  }
+  if (!WriteTone(Beside("card.wav"), 1.0)) return false;
+  // Only the header is left, which promises a second of sound.
+  return file != "cut short" || QFile::resize(Beside("card.wav"), 44);
+}
+
+}  // namespace
+
+class SilentGameTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SilentGameTest(PrivatePulseServer& server) : server_(server) {}
+
+ private slots:
+  void initTestCase();
+  void gameGoesOnWithoutSound_data();
+  void gameGoesOnWithoutSound();
+  void cleanupTestCase();
+
+ private:
+  void Click(Form1& form, QPoint tablePoint, const char* what);
+  void LongGame(Form1& form);
+
+  PrivatePulseServer& server_;
+  bool serverRunning_ = true;
+};
+
+// The game reads its card faces from its own folder: this test has one of
+// its own, so that it alone decides what card.wav is there.
+void SilentGameTest::initTestCase() {
+  for (int16_t card = 1; card <= kCardsInPack; ++card) {
+    const QString name = QString("card%1.gif").arg(card);
+    QFile::remove(Beside(name));
+    QVERIFY(QFile::copy(ZARIMBO_CARD_DIR "/" + name, Beside(name)));
+  }
+  // Open files are counted there.
+  QVERIFY(QDir("/proc/self/fd").exists());
+  std::signal(SIGALRM, ReportHang);
+}
+
+// The server goes away for the last rows: a connection that was working
+// is lost first, then none can be made at all.
+void SilentGameTest::gameGoesOnWithoutSound_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<bool>("server");
+  QTest::newRow("no card.wav") << "missing" << true;
+  QTest::newRow("card.wav is text") << "text" << true;
+  QTest::newRow("card.wav cut short") << "cut short" << true;
+  QTest::newRow("no sound server") << "tone" << false;
+  QTest::newRow("no card.wav, no sound server") << "missing" << false;
+}
+
+// A king, a pair and three turns of the stock: six cues; then a long game.
+void SilentGameTest::gameGoesOnWithoutSound() {
+  QFETCH(QString, file);
+  QFETCH(bool, server);
+  QVERIFY(PrepareSound(file));
+  if (!server && serverRunning_) server_.Stop();
+  serverRunning_ = server;
+
+  Form1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.mnuGame_Click();
+  GameState state = form.game().State();
+  state.Deck = DeckWith({{22, 13}, {23, 6}, {24, 7}});
+  form.game().SetState(state);
+  for (int16_t p = 1; p <= kPyramidCards; ++p) form.ShowCard(form.Pic(static_cast<int16_t>(p - 1)), state.Deck(p));
+
+  Click(form, {30, 270}, "the king");
+  QCOMPARE(form.game().State().RemovedCount, 1);
+  Click(form, {100, 270}, "the six");
+  Click(form, {180, 270}, "the seven");
+  QCOMPARE(form.game().State().RemovedCount, 3);
+  QCOMPARE(form.lblLeft().text(), QString("Cards left 25"));
+  for (const int16_t shown : {32, 35, 38}) {
+    Click(form, {40, 50}, "the deck");
+    QCOMPARE(form.game().State().StockPos, shown);
+    QCOMPARE(TableFixture::Shown(form.Pic(kStockPlace)), form.game().State().Deck(shown));
+  }
+  LongGame(form);
+}
+
+void SilentGameTest::cleanupTestCase() { QFile::remove(Beside("card.wav")); }
+
+// Every file that the cues open is closed again: a game that kept one open
+// at each cue would run out of them, a thousand cues on, and could no longer
+// read its card faces. The pause after each turn lets the sound thread keep
+// up instead of dropping cues.
+void SilentGameTest::LongGame(Form1& form) {
+  const int before = OpenFiles();
+  for (int turn = 0; turn < kLongGameTurns; ++turn) {
+    Click(form, {40, 50}, "the deck");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  QTRY_VERIFY2_WITH_TIMEOUT(OpenFiles() <= before + kOpenFilesSlack,
+                            qPrintable(QString("%1 files open before the game, %2 after").arg(before).arg(OpenFiles())),
+                            5000);
+}
+
+// A click through the window, which must come back within the bound.
+void SilentGameTest::Click(Form1& form, QPoint tablePoint, const char* what) {
+  std::snprintf(hangReport, sizeof hangReport, "FAIL: the click on %s does not return\n", what);
+  alarm(kHangSeconds);
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.TableArea().mapTo(&form, tablePoint));
+  alarm(0);
+}
+
+// The server is the test's own, so that the file rows reach a server that
+// reads the file; when none can start, the test cannot run.
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  PrivatePulseServer server;
+  if (const QString reason = server.Start(); !reason.isEmpty()) {
+    std::printf("SKIP: %s\n", qPrintable(reason));
+    return 77;
+  }
+  SilentGameTest test(server);
+  return QTest::qExec(&test, argc, argv);
+}
+#include "test_silent_game.moc"

@@ -14,12 +14,12 @@ bool OnBorder(int x, int y) { return x == 0 || y == 0 || x == kWidth - 1 || y ==
 
 bool IsCorner(int x, int y) { return (x == 0 || x == kWidth - 1) && (y == 0 || y == kHeight - 1); }
 
-// The grid keeps a white margin inside the border, so its outermost lines
-// stand a full step in from each edge.
+// The grid keeps a white margin inside the border: its outermost lines stand
+// a full step in from each edge, and no line runs on past them.
 bool OnGrid(int x, int y) {
-  const bool column = x % kGridStep == 0 && x >= kGridStep && x <= kWidth - kGridStep - 1;
-  const bool row = y % kGridStep == 0 && y >= kGridStep && y <= kHeight - kGridStep - 1;
-  return column || row;
+  const bool inside = x >= kGridStep && x <= kWidth - kGridStep - 1 && y >= kGridStep &&
+                      y <= kHeight - kGridStep - 1;
+  return inside && (x % kGridStep == 0 || y % kGridStep == 0);
 }
 
 Ink InkAt(int x, int y) {

@@ -27,9 +27,11 @@ QRgb Expected(int x, int y) {
   if ((left || right) && (top || bottom)) return kWhite;
   if (left || right || top || bottom) return kBlack;
   if ((x == 1 || x == kWidth - 2) && (y == 1 || y == kHeight - 2)) return kBlack;
-  const bool column = x % 5 == 0 && x >= 5 && x <= 65;
-  const bool row = y % 5 == 0 && y >= 5 && y <= 90;
-  return column || row ? kRed : kWhite;
+  // The grid's lines stop where they meet the outermost lines, leaving a
+  // white margin of four pixels inside the border all round.
+  const bool insideGrid = x >= 5 && x <= 65 && y >= 5 && y <= 90;
+  const bool onLine = x % 5 == 0 || y % 5 == 0;
+  return insideGrid && onLine ? kRed : kWhite;
 }
 
 struct GifCloser {
@@ -122,6 +124,11 @@ class CardBackTest : public QObject {
         {"first row", 22, 5, kRed},
         {"last row", 22, 90, kRed},
         {"margin below last row", 22, 91, kWhite},
+        {"column's end in the top margin", 35, 4, kWhite},
+        {"column's end in the bottom margin", 35, 94, kWhite},
+        {"row's end in the left margin", 1, 45, kWhite},
+        {"row's end in the right margin", 69, 45, kWhite},
+        {"last column's end at the bottom", 65, 93, kWhite},
         {"crossing", 35, 45, kRed},
         {"inside a cell", 7, 7, kWhite},
         {"far corner of a cell", 64, 89, kWhite},

@@ -13,16 +13,17 @@
 namespace zarimbo {
 namespace {
 
+// The table is laid out in pixels, so the label's text is too: a size in
+// points would grow with the screen's logical DPI and outgrow the label.
 QFont LabelFont() {
   QFont font;
   if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
     font.setFamily(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
   } else {
     font.setStyleHint(QFont::SansSerif);
     font.setFamily(QStringLiteral("Sans Serif"));
-    font.setPixelSize(13);
   }
+  font.setPixelSize(kLabelFontPixels);
   font.setBold(true);
   return font;
 }

@@ -19,6 +19,8 @@ inline constexpr float kLabelLeft = 3600;
 inline constexpr float kLabelTop = 120;
 inline constexpr float kLabelWidth = 1575;
 inline constexpr float kLabelHeight = 255;
+// The label's 9.75 point font at 96 dots per inch.
+inline constexpr int kLabelFontPixels = 13;
 
 inline constexpr float kStockPlaceLeft = 1320;
 inline constexpr float kStockPlaceTop = 120;

@@ -117,7 +117,7 @@ class Form1Test : public QObject {
     QVERIFY(label.font().bold());
     QVERIFY(label.alignment() & Qt::AlignHCenter);
     const QFont font = label.font();
-    QVERIFY(font.family() == "MS Sans Serif" ? font.pointSizeF() == 9.75 : font.pixelSize() == 13);
+    QCOMPARE(font.pixelSize(), 13);
   }
 
   // Bottom to top: the pyramid from slot 0, the deck, the stock place, the

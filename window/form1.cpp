@@ -44,8 +44,15 @@ Form1::Form1(SoundCue playWave)
   setWindowIcon(QIcon(QStringLiteral(":/zarimbo.ico")));
   CreateTable();
   CreateMenus();
-  resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
-  move(kInitialLeftPixels, kInitialTopPixels);
+  PlaceOnScreen();
+}
+
+// The table itself opens at its fixed place: the menu bar, and any frame the
+// window manager adds, go above and around it.
+void Form1::PlaceOnScreen() {
+  const int menuHeight = menuBar()->sizeHint().height();
+  setGeometry(kInitialLeftPixels, kInitialTopPixels - menuHeight, TwipsToPixels(kClientWidth),
+              TwipsToPixels(kClientHeight) + menuHeight);
 }
 
 void Form1::CreateTable() {

@@ -63,6 +63,7 @@ class Form1 : public QMainWindow, public Table {
  private:
   void CreateTable();
   void CreateMenus();
+  void PlaceOnScreen();
 
   SoundCue playWave_;
   ClockedRandom random_;

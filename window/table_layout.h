@@ -7,6 +7,7 @@ namespace zarimbo {
 // The table window's fixed layout, in twips.
 inline constexpr float kClientWidth = 8775;
 inline constexpr float kClientHeight = 4500;
+// Where the table's top-left corner opens on the screen.
 inline constexpr int kInitialLeftPixels = 203;
 inline constexpr int kInitialTopPixels = 135;
 

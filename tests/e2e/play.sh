@@ -10,6 +10,11 @@ e2e_start_program "$ZARIMBO_PROGRAM"
 e2e_wait_table
 
 e2e_note "the table as it opens"
+# With no window manager the window stands where the game put it: the table,
+# not the menu bar above it, begins at 203,135 on the screen.
+((E2E_TX == 203 && E2E_TY == 135)) || e2e_fail "the table opens at $E2E_TX,$E2E_TY, not 203,135"
+[[ $(e2e_probe pixel 203,134 202,136) != *"$E2E_TABLE_GREEN"* ]] ||
+  e2e_fail "green above or left of 203,135: the table starts elsewhere"
 ((E2E_WW == E2E_CLIENT_WIDTH)) || e2e_fail "the window is $E2E_WW wide, not $E2E_CLIENT_WIDTH"
 ((E2E_WH > E2E_CLIENT_HEIGHT)) || e2e_fail "the window is $E2E_WH high: no room for a menu bar"
 # Bare table in every region: left, right, bottom, between the top controls,

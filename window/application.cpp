@@ -1,0 +1,46 @@
+#include "application.h"
+
+#include <exception>
+#include <new>
+
+#include "fatal_error.h"
+
+namespace zarimbo {
+namespace {
+
+// What a fault says of itself, as the report gives it.
+QString Describe(const std::exception_ptr& fault) {
+  try {
+    std::rethrow_exception(fault);
+  } catch (const std::exception& e) {
+    return QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    return QStringLiteral("unknown exception");
+  }
+}
+
+[[noreturn]] void ReportInternalFault(const std::exception_ptr& fault) {
+  FatalError(QStringLiteral("internal error: %1").arg(Describe(fault)));
+}
+
+[[noreturn]] void ReportTermination() {
+  const std::exception_ptr fault = std::current_exception();
+  if (fault) ReportInternalFault(fault);
+  FatalError(QStringLiteral("internal error: the program was ended"));
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ReportInternalFault(std::current_exception());
+  }
+}
+
+void ReportUncaughtFaults() { std::set_terminate(ReportTermination); }
+
+}  // namespace zarimbo

@@ -5,8 +5,7 @@
 namespace zarimbo::SoundModule {
 
 // The file of a named sound: the program's folder, "/", the name and ".wav",
-// 8-bit in the form the platform's sound call takes. Needs the application
-// object: before it exists Qt warns and the folder is empty.
+// 8-bit in the form the platform's sound call takes.
 std::string SoundPath(const std::string& name);
 
 // Starts the named sound from the program's folder and returns at once. A

@@ -7,12 +7,12 @@
 
 #include "fatal_error.h"
 #include "game/card_identity.h"
-#include "program_folder.h"
+#include "sound/program_folder.h"
 
 namespace zarimbo {
 
 QString CardPicturePath(CardNumber cardNumber) {
-  return QDir::toNativeSeparators(ProgramFolder() + QStringLiteral("/card%1.gif").arg(cardNumber));
+  return ProgramFolder() + QDir::separator() + QStringLiteral("card%1.gif").arg(cardNumber);
 }
 
 void ShowCard(PictureBox& control, CardNumber cardNumber) {

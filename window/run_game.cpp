@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "application.h"
+#include "window/version.h"
 
 namespace zarimbo {
 namespace {
@@ -39,10 +40,10 @@ int RunGame(int argc, char** argv, Form1::SoundCue playWave) {
   for (const QString& message : std::as_const(heldBack)) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
   heldBack.clear();
 
-  QApplication::setApplicationName(QStringLiteral("Zarimbo"));
-  QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+  QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
   // Lets the desktop match the window to the installed entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zarimbo.Zarimbo"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   Form1 window(std::move(playWave));
   window.show();
   return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <stdexcept>
 
 #include "twips.h"
 
@@ -12,6 +13,22 @@ PictureBox::PictureBox(QWidget* parent, float widthTwips, float heightTwips, Fit
   setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
   // An empty place draws nothing, so the table shows through.
   setAttribute(Qt::WA_NoSystemBackground);
+}
+
+float PictureBox::Left() const {
+  CheckPlace();
+  return left_;
+}
+
+float PictureBox::Top() const {
+  CheckPlace();
+  return top_;
+}
+
+void PictureBox::CheckPlace() const {
+  if (pos() != QPoint(TwipsToPixels(left_), TwipsToPixels(top_))) {
+    throw std::logic_error("a card place was moved in pixels, not in twips");
+  }
 }
 
 void PictureBox::SetLeft(float twips) {

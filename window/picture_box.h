@@ -2,8 +2,8 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <cstdint>
 #include <QWidget>
+#include <cstdint>
 
 #include "game/picture_control.h"
 
@@ -21,8 +21,8 @@ class PictureBox : public QWidget, public PictureControl {
   // A control of the given size in twips; index is what its click passes.
   PictureBox(QWidget* parent, float widthTwips, float heightTwips, Fit fit, int16_t index = -1);
 
-  float Left() const override { return left_; }
-  float Top() const override { return top_; }
+  float Left() const override;
+  float Top() const override;
   void SetLeft(float twips) override;
   void SetTop(float twips) override;
   void Move(float left, float top) override;
@@ -36,9 +36,6 @@ class PictureBox : public QWidget, public PictureControl {
   void SetPicture(const QImage& picture);
   const QImage& Picture() const { return picture_; }
 
-  // The index this control passes with its click.
-  int16_t Index() const { return index_; }
-
  signals:
   // A left click on the enabled, visible control.
   void clicked(int16_t index);
@@ -49,7 +46,20 @@ class PictureBox : public QWidget, public PictureControl {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // A place moves and shows only in twips, through the operations above: a
+  // move in pixels would leave the twips that the free test reads stale.
+  using QWidget::hide;
+  using QWidget::move;
+  using QWidget::resize;
+  using QWidget::setGeometry;
+  using QWidget::setHidden;
+  using QWidget::setVisible;
+  using QWidget::show;
+
   void Reposition();
+  // Throws when the widget no longer stands where its twips say, so that a
+  // move behind the twips' back cannot go unnoticed.
+  void CheckPlace() const;
   // The picture as this place shows it, in the screen's own pixels.
   const QPixmap& OnScreen();
 

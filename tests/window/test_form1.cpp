@@ -1,6 +1,7 @@
 // The table window as a player meets it: controls, stacking, routing of
 // clicks, menus and the rules box.
 #include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,8 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "../support/table_fixture.h"
@@ -57,6 +60,34 @@ QMessageBox* WaitForMessageBox() {
   return opened ? box : nullptr;
 }
 
+// What a message box showed while it was open.
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons standardButtons;
+  qsizetype buttons = 0;
+  bool modal = false;
+};
+
+// Runs open(), which is to show a modal message box, reads the box and closes
+// it with Return, as a player would. The box is closed whatever it shows, so
+// a failing check never leaves it open to hang the test; the checks come
+// after. Gives nothing when no box opened.
+std::optional<SeenBox> ReadAndClose(const std::function<void()>& open) {
+  std::optional<SeenBox> seen;
+  QTimer::singleShot(0, [&] {
+    QMessageBox* box = WaitForMessageBox();
+    if (box == nullptr) return;
+    seen = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                   box->buttons().size(),  box->isModal()};
+    QTest::keyClick(box, Qt::Key_Return);
+    if (box->isVisible()) box->done(QMessageBox::Ok);
+  });
+  open();
+  return seen;
+}
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -67,7 +98,17 @@ class Form1Test : public QObject {
     TableFixture table;
     Form1& form = table.form;
     QCOMPARE(form.windowTitle(), QString("Zarimbo"));
-    QVERIFY(!form.windowIcon().isNull());
+    // The icon is the committed .ico, both of its images: an icon made from a
+    // resource that is missing is not null, so its pictures are compared.
+    QImageReader ico(QStringLiteral(ZARIMBO_WINDOW_ICON), "ico");
+    const QList<QSize> sizes = form.windowIcon().availableSizes();
+    QCOMPARE(sizes.size(), ico.imageCount());
+    for (int i = 0; i < ico.imageCount(); ++i) {
+      QVERIFY(ico.jumpToImage(i));
+      const QImage expected = ico.read().convertToFormat(QImage::Format_ARGB32);
+      QVERIFY(sizes.contains(expected.size()));
+      QCOMPARE(form.windowIcon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    }
     QCOMPARE(form.lblLeft().text(), QString("Cards Left"));
     for (int16_t i = 0; i < kCardPlaces; ++i) QVERIFY(!form.Pic(i).HasPicture());
     QVERIFY(!form.Picture1().HasPicture());
@@ -238,14 +279,9 @@ class Form1Test : public QObject {
     QVERIFY(form.game().Dealt());
     QVERIFY(form.NewCard().Enabled());
 
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-      QMessageBox* box = WaitForMessageBox();
-      shown = box != nullptr && box->windowTitle() == "Zarimbo Rules";
-      if (box != nullptr) QTest::keyClick(box, Qt::Key_Return);
-    });
-    QTest::keyClick(&form, Qt::Key_F1);
-    QVERIFY(shown);
+    const std::optional<SeenBox> box = ReadAndClose([&] { QTest::keyClick(&form, Qt::Key_F1); });
+    QVERIFY(box.has_value());
+    QCOMPARE(box->title, QString("Zarimbo Rules"));
 
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -271,20 +307,14 @@ class Form1Test : public QObject {
     table.Deal(DeckWith({{23, 6}, {24, 7}}));
     form.Pic_Click(22);
     const GameState before = table.State();
-    QMessageBox* seen = nullptr;
-    QTimer::singleShot(0, [&] {
-      seen = WaitForMessageBox();
-      QVERIFY(seen != nullptr);
-      QCOMPARE(seen->windowTitle(), QString("Zarimbo Rules"));
-      QCOMPARE(seen->text(), RulesText());
-      QCOMPARE(seen->icon(), QMessageBox::NoIcon);
-      QCOMPARE(seen->buttons().size(), 1);
-      QCOMPARE(seen->standardButtons(), QMessageBox::Ok);
-      QVERIFY(seen->isModal());
-      seen->button(QMessageBox::Ok)->click();
-    });
-    form.mnuRules_Click();
-    QVERIFY(seen != nullptr);
+    const std::optional<SeenBox> box = ReadAndClose([&] { form.mnuRules_Click(); });
+    QVERIFY(box.has_value());
+    QCOMPARE(box->title, QString("Zarimbo Rules"));
+    QCOMPARE(box->text, RulesText());
+    QCOMPARE(box->icon, QMessageBox::NoIcon);
+    QCOMPARE(box->buttons, 1);
+    QCOMPARE(box->standardButtons, QMessageBox::Ok);
+    QVERIFY(box->modal);
     QCOMPARE(table.State(), before);
     form.Pic_Click(23);
     QCOMPARE(table.State().RemovedCount, 2);

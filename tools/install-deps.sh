@@ -11,6 +11,8 @@ packages=(
   fonts-dejavu-core libcanberra-pulse
   # tests: a display, input, a sound server, sanitizers and fuzzing
   xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev
+  # tests: the Windows cross build of everything that needs no Qt
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   # packaging: the validators, lintian and the icon test's SVG renderer
   desktop-file-utils appstream lintian dpkg-dev qt6-svg-dev
   # benchmarks

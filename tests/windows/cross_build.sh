@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Compiles every part of the game that needs no Qt for 64-bit Windows with
+# mingw-w64, in a build folder of its own that is removed afterwards. Any
+# compile error, or any warning, fails.
+set -euo pipefail
+here=$(dirname "$0")
+cmake=${ZARIMBO_CMAKE:?} toolchain=${ZARIMBO_MINGW_TOOLCHAIN:?}
+
+# Missing on a developer's machine the cross build cannot run; on CI the deps
+# script installs mingw-w64, so missing there is a fault.
+for program in ${ZARIMBO_MINGW_PROGRAMS:?}; do
+  if ! command -v "$program" >/dev/null; then
+    reason="$program is not installed (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64)"
+    if [ "${CI:-}" = true ]; then
+      echo "FAIL: $reason" >&2
+      exit 1
+    fi
+    echo "SKIP: $reason"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zarimbo-windows.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Run by make under make test, which hands down a job server this build
+# cannot reach; it keeps to its own few jobs instead.
+unset MAKEFLAGS MFLAGS
+"$cmake" -S "$here/cross_build" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$toolchain" >"$work/configure.log" 2>&1 ||
+  {
+    cat "$work/configure.log" >&2
+    echo "FAIL: the Windows cross build did not configure" >&2
+    exit 1
+  }
+"$cmake" --build "$work" -j 4 >"$work/build.log" 2>&1 ||
+  {
+    cat "$work/build.log" >&2
+    echo "FAIL: the Windows cross build did not compile" >&2
+    exit 1
+  }
+echo "Compiled for Windows:"
+sed -n 's/.*Building \(CXX\|RC\) object //p' "$work/build.log" | sort

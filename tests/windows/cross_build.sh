@@ -4,7 +4,7 @@
 # compile error, or any warning, fails.
 set -euo pipefail
 here=$(dirname "$0")
-cmake=${ZARIMBO_CMAKE:?} toolchain=${ZARIMBO_MINGW_TOOLCHAIN:?}
+cmake=${ZARIMBO_CMAKE:?} toolchain=${ZARIMBO_MINGW_TOOLCHAIN:?} version=${ZARIMBO_VERSION:?}
 
 # Missing on a developer's machine the cross build cannot run; on CI the deps
 # script installs mingw-w64, so missing there is a fault.
@@ -26,7 +26,7 @@ trap 'rm -rf "$work"' EXIT
 # Run by make under make test, which hands down a job server this build
 # cannot reach; it keeps to its own few jobs instead.
 unset MAKEFLAGS MFLAGS
-"$cmake" -S "$here/cross_build" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$toolchain" >"$work/configure.log" 2>&1 ||
+"$cmake" -S "$here/cross_build" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DZARIMBO_VERSION="$version" >"$work/configure.log" 2>&1 ||
   {
     cat "$work/configure.log" >&2
     echo "FAIL: the Windows cross build did not configure" >&2
@@ -36,6 +36,15 @@ unset MAKEFLAGS MFLAGS
   {
     cat "$work/build.log" >&2
     echo "FAIL: the Windows cross build did not compile" >&2
+    exit 1
+  }
+# The version information carries the game's version, in UTF-16 as Windows
+# keeps its strings.
+resources=$(find "$work" -name 'zarimbo.rc.res' -o -name 'zarimbo.rc.obj' | head -n 1)
+utf16_version=$(printf '%s' "$version" | iconv -t UTF-16LE | od -An -tx1 | tr -d ' \n')
+od -An -tx1 "$resources" | tr -d ' \n' | grep -q "$utf16_version" ||
+  {
+    echo "FAIL: the program file's version information does not say $version" >&2
     exit 1
   }
 echo "Compiled for Windows:"

@@ -9,8 +9,9 @@ namespace zarimbo::SoundModule {
 // object: before it exists Qt warns and the folder is empty.
 std::string SoundPath(const std::string& name);
 
-// Starts the named sound from the program's folder and returns at once. A
-// missing or broken file, or no way to play it, is silent.
+// Starts the named sound from the program's folder and returns at once. It
+// cuts off a sound still playing; a missing or broken file, or no way to play
+// it, is silent.
 void PlayWave(const std::string& name);
 
 }  // namespace zarimbo::SoundModule

@@ -9,6 +9,18 @@ namespace {
 // is still sounding.
 constexpr std::uint32_t kCueId = 1;
 
+// The sound theme's plain beep: the sound the desktop makes when something
+// asks for attention without a sound of its own, as Windows plays its default
+// beep for a file it cannot play. libcanberra finds it in the theme through
+// XDG_DATA_DIRS.
+constexpr char kDefaultEvent[] = "bell";
+
+// The sound was not played because of the file itself.
+bool FileFailed(int result) {
+  return result == CA_ERROR_NOTFOUND || result == CA_ERROR_ACCESS || result == CA_ERROR_IO ||
+         result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG;
+}
+
 // libcanberra 0.30 got as far as opening the file and did not close it.
 bool LeftFileOpen(int result) {
   return result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG;
@@ -29,8 +41,7 @@ void CanberraPlayer::Play(const std::string& path) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (!context_ && !Connect()) return;
     ca_context_cancel(context_, kCueId);
-    if (version == unreadable_) return;
-    const int result = PlayFile(path, version);
+    const int result = version == unreadable_ ? PlayDefault() : PlayFile(path, version);
     if (!ConnectionLost(result)) return;
     Disconnect();
   }
@@ -39,12 +50,19 @@ void CanberraPlayer::Play(const std::string& path) {
 // libcanberra 0.30 leaves a file open each time it fails to read one, so a
 // file it could not read is not handed to it again until the file changes;
 // otherwise every cue would use up one more of the process's open files
-// until the game can no longer read its card faces.
+// until the game can no longer read its card faces. A file that cannot be
+// played gives the default sound instead.
 int CanberraPlayer::PlayFile(const std::string& path, const FileVersion& version) {
   const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, path.c_str(),
                                      CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
   if (LeftFileOpen(result)) unreadable_ = version;
-  return result;
+  return FileFailed(result) ? PlayDefault() : result;
+}
+
+// Where no sound theme is installed this finds nothing and is silent.
+int CanberraPlayer::PlayDefault() {
+  return ca_context_play(context_, kCueId, CA_PROP_EVENT_ID, kDefaultEvent,
+                         CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
 }
 
 CanberraPlayer::FileVersion CanberraPlayer::VersionOf(const std::string& path) {

@@ -19,8 +19,9 @@ class CanberraPlayer {
   // Ends the connection, which also cuts off a sound still playing.
   ~CanberraPlayer();
 
-  // Stops the sound still playing, starts the file and returns once the
-  // server has it; every failure is silent.
+  // Stops the sound still playing, starts the file, or the sound theme's
+  // default sound when the file cannot be played, and returns once the server
+  // has it; every other failure is silent.
   void Play(const std::string& path);
 
  private:
@@ -34,8 +35,9 @@ class CanberraPlayer {
   };
   static FileVersion VersionOf(const std::string& path);
 
-  // Gives libcanberra's result.
+  // Each gives libcanberra's result.
   int PlayFile(const std::string& path, const FileVersion& version);
+  int PlayDefault();
 
   bool Connect();
   void Disconnect();

@@ -1,8 +1,10 @@
-// Sound that the module plays reaches a real sound server, one cue at a
-// time, and a file that cannot be played makes none.
+// Sound that the module plays reaches a real sound server: the wave file, or
+// the sound theme's default sound where the file cannot be played, and only
+// one cue at a time.
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <span>
@@ -71,38 +73,57 @@ class SoundPlaybackTest : public QObject {
 
  private slots:
   void initTestCase();
-  void playsOnlyAPlayableFile_data();
-  void playsOnlyAPlayableFile();
+  void playsTheFileOrTheDefaultSound_data();
+  void playsTheFileOrTheDefaultSound();
   void newCueCutsOffTheOneBefore();
   void playsAgainAfterTheServerRestarts();
   void cleanupTestCase();
 
  private:
   PrivatePulseServer& server_;
+  QTemporaryDir noTheme_;
 };
 
 void SoundPlaybackTest::initTestCase() {
+  QVERIFY(noTheme_.isValid());
   QVERIFY(WriteTone(FileBesideTest("sentinel.wav"), kSentinelSeconds, kHighHertz));
 }
 
-// The sentinel heard first means the cue made no sound.
-void SoundPlaybackTest::playsOnlyAPlayableFile_data() {
+// The theme is the one installed on the machine, or none: the folders where
+// libcanberra looks for themes are empty. The sentinel heard first means the
+// cue made no sound.
+void SoundPlaybackTest::playsTheFileOrTheDefaultSound_data() {
   QTest::addColumn<QString>("file");
+  QTest::addColumn<bool>("theme");
   QTest::addColumn<QString>("heardFirst");
-  QTest::newRow("a wave file") << "tone" << "the cue's tone";
-  QTest::newRow("no file") << "none" << "the sentinel";
-  QTest::newRow("not a wave file") << "text" << "the sentinel";
+  QTest::newRow("a wave file") << "tone" << true << "the cue's tone";
+  QTest::newRow("no file") << "none" << true << "another sound";
+  QTest::newRow("not a wave file") << "text" << true << "another sound";
+  QTest::newRow("no file, no theme") << "none" << false << "the sentinel";
+  QTest::newRow("not a wave file, no theme") << "text" << false << "the sentinel";
 }
 
-// A program of its own plays the cue and, well after it, the sentinel.
-void SoundPlaybackTest::playsOnlyAPlayableFile() {
+// A program of its own plays the cue and, well after it, the sentinel, so
+// that libcanberra looks for the theme afresh: it remembers what it found in
+// the cache folder and for the rest of the process.
+void SoundPlaybackTest::playsTheFileOrTheDefaultSound() {
   QFETCH(QString, file);
+  QFETCH(bool, theme);
   QFETCH(QString, heardFirst);
   QVERIFY(PrepareCue(file));
+  QTemporaryDir cache;
+  QVERIFY(cache.isValid());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CACHE_HOME", cache.path());
+  if (!theme) {
+    env.insert("XDG_DATA_HOME", noTheme_.path());
+    env.insert("XDG_DATA_DIRS", noTheme_.path());
+  }
   MonitorRecorder recorder;
   QVERIFY(recorder.Start(PrivatePulseServer::Monitor()));
 
   QProcess game;
+  game.setProcessEnvironment(env);
   game.start(FileBesideTest("play_cues"), {"card", kPauseBeforeSentinel, "sentinel", kPauseBeforeExit});
 
   QCOMPARE(Identify(recorder.FirstSound()), heardFirst);

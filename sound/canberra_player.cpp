@@ -3,30 +3,66 @@
 #include <canberra.h>
 
 namespace zarimbo::SoundModule {
+namespace {
+
+// Every cue is played under this one id, so cancelling it stops whatever cue
+// is still sounding.
+constexpr std::uint32_t kCueId = 1;
+
+// The sound theme's plain beep: the sound the desktop makes when something
+// asks for attention without a sound of its own, as Windows plays its default
+// beep for a file it cannot play. libcanberra finds it in the theme through
+// XDG_DATA_DIRS.
+constexpr char kDefaultEvent[] = "bell";
+
+// The sound was not played because of the file itself.
+bool FileFailed(int result) {
+  return result == CA_ERROR_NOTFOUND || result == CA_ERROR_ACCESS || result == CA_ERROR_IO ||
+         result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG;
+}
+
+// libcanberra 0.30 got as far as opening the file and did not close it.
+bool LeftFileOpen(int result) {
+  return result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG;
+}
+
+bool ConnectionLost(int result) { return result == CA_ERROR_STATE || result == CA_ERROR_DISCONNECTED; }
+
+}  // namespace
 
 CanberraPlayer::~CanberraPlayer() { Disconnect(); }
 
 // A connection that has been lost is dropped and made anew, once, so a sound
 // server that starts or restarts while the game runs is used from its next
-// cue on. A missing or broken file leaves the connection as it is.
-//
+// cue on. A new cue cuts off the one before it, so quick clicks never pile up
+// sounds on each other.
+void CanberraPlayer::Play(const std::string& path) {
+  const FileVersion version = VersionOf(path);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!context_ && !Connect()) return;
+    ca_context_cancel(context_, kCueId);
+    const int result = version == unreadable_ ? PlayDefault() : PlayFile(path, version);
+    if (!ConnectionLost(result)) return;
+    Disconnect();
+  }
+}
+
 // libcanberra 0.30 leaves a file open each time it fails to read one, so a
 // file it could not read is not handed to it again until the file changes;
 // otherwise every cue would use up one more of the process's open files
-// until the game can no longer read its card faces.
-void CanberraPlayer::Play(const std::string& path) {
-  const FileVersion version = VersionOf(path);
-  if (version == unreadable_) return;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (!context_ && !Connect()) return;
-    const int result = ca_context_play(context_, 0, CA_PROP_MEDIA_FILENAME, path.c_str(),
-                                       CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
-    if (result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG) {
-      unreadable_ = version;
-    }
-    if (result != CA_ERROR_STATE && result != CA_ERROR_DISCONNECTED) return;
-    Disconnect();
-  }
+// until the game can no longer read its card faces. A file that cannot be
+// played gives the default sound instead.
+int CanberraPlayer::PlayFile(const std::string& path, const FileVersion& version) {
+  const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, path.c_str(),
+                                     CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+  if (LeftFileOpen(result)) unreadable_ = version;
+  return FileFailed(result) ? PlayDefault() : result;
+}
+
+// Where no sound theme is installed this finds nothing and is silent.
+int CanberraPlayer::PlayDefault() {
+  return ca_context_play(context_, kCueId, CA_PROP_EVENT_ID, kDefaultEvent,
+                         CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
 }
 
 CanberraPlayer::FileVersion CanberraPlayer::VersionOf(const std::string& path) {

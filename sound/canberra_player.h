@@ -8,9 +8,9 @@ struct ca_context;
 
 namespace zarimbo::SoundModule {
 
-// Plays wave files through the PulseAudio driver of libcanberra. Each call
-// waits for the sound server, so it belongs on a thread of its own, and one
-// player is used by one thread only.
+// Plays wave files through the PulseAudio driver of libcanberra, one at a
+// time. Each call waits for the sound server, so it belongs on a thread of its
+// own, and one player is used by one thread only.
 class CanberraPlayer {
  public:
   CanberraPlayer() = default;
@@ -19,8 +19,9 @@ class CanberraPlayer {
   // Ends the connection, which also cuts off a sound still playing.
   ~CanberraPlayer();
 
-  // Starts the file and returns once the server has it; every failure is
-  // silent.
+  // Stops the sound still playing, starts the file, or the sound theme's
+  // default sound when the file cannot be played, and returns once the server
+  // has it; every other failure is silent.
   void Play(const std::string& path);
 
  private:
@@ -33,6 +34,10 @@ class CanberraPlayer {
     bool operator==(const FileVersion&) const = default;
   };
   static FileVersion VersionOf(const std::string& path);
+
+  // Each gives libcanberra's result.
+  int PlayFile(const std::string& path, const FileVersion& version);
+  int PlayDefault();
 
   bool Connect();
   void Disconnect();

@@ -8,8 +8,9 @@ namespace zarimbo::SoundModule {
 // 8-bit in the form the platform's sound call takes.
 std::string SoundPath(const std::string& name);
 
-// Starts the named sound from the program's folder and returns at once. A
-// missing or broken file, or no way to play it, is silent.
+// Starts the named sound from the program's folder and returns at once. It
+// cuts off a sound still playing; a missing or broken file gives the desktop's
+// default sound instead, and no way to play that either is silent.
 void PlayWave(const std::string& name);
 
 }  // namespace zarimbo::SoundModule

@@ -1,7 +1,8 @@
-// The game with its real sound cue and nothing to play it with: no card.wav,
-// a card.wav that is no sound, or no sound server behind the socket. Every
-// click that would sound returns, the game goes on as it would with sound,
-// and a long game leaves no file open behind it.
+// The game with its real sound cue and no cue of its own to play: no
+// card.wav, a card.wav that is no sound (both give the sound theme's default
+// sound instead), or no sound server behind the socket. Every click that would
+// sound returns, the game goes on as it would with its sound, and a long game
+// leaves no file open behind it.
 #include <unistd.h>
 
 #include <QApplication>
@@ -140,9 +141,10 @@ void SilentGameTest::gameGoesOnWithoutSound() {
 
 void SilentGameTest::cleanupTestCase() { QFile::remove(Beside("card.wav")); }
 
-// Every file that the cues open is closed again: a game that kept one open
-// at each cue would run out of them, a thousand cues on, and could no longer
-// read its card faces. The pause after each turn lets the sound thread keep
+// Every file that the cues open is closed again, a broken card.wav and the
+// default sound played in its place alike: a game that kept one open at each
+// cue would run out of them, a thousand cues on, and could no longer read its
+// card faces. The pause after each turn lets the sound thread keep
 // up instead of dropping cues.
 void SilentGameTest::LongGame(Form1& form) {
   const int before = OpenFiles();

@@ -4,13 +4,10 @@
 #include <QtEndian>
 #include <cstdlib>
 
-#include "test_wave.h"
-
 namespace {
 
 // A null sink is exactly zero when nothing plays; the tones are at 16000.
 constexpr int kLoud = 1000;
-constexpr qint64 kEndingSilence = kToneRate / 10;
 // Far more than a cue takes to reach the sink; only a fault waits this long.
 constexpr int kPatienceMilliseconds = 10000;
 
@@ -28,21 +25,25 @@ bool MonitorRecorder::Start(const QString& source) {
   return parec_.waitForStarted() && parec_.waitForReadyRead(kPatienceMilliseconds);
 }
 
-qint64 MonitorRecorder::FirstSoundLength() {
+// Everything from the first loud sample on is kept, then cut after the last.
+std::vector<qint16> MonitorRecorder::FirstSound(qint64 endingSilence) {
   const QDeadlineTimer deadline(kPatienceMilliseconds);
   QByteArray pending;
-  qint64 index = 0, first = -1, last = -1;
-  while (first < 0 ? !deadline.hasExpired() : index - last <= kEndingSilence) {
+  std::vector<qint16> sound;
+  qint64 sinceLoud = 0;
+  while (sound.empty() ? !deadline.hasExpired() : sinceLoud <= endingSilence) {
     if (!parec_.waitForReadyRead(kPatienceMilliseconds)) break;
     pending += parec_.readAllStandardOutput();
     const qsizetype whole = pending.size() / 2 * 2;
-    for (qsizetype at = 0; at < whole; at += 2, ++index) {
-      const int sample = qFromLittleEndian<qint16>(pending.constData() + at);
-      if (std::abs(sample) <= kLoud) continue;
-      if (first < 0) first = index;
-      last = index;
+    for (qsizetype at = 0; at < whole; at += 2) {
+      const qint16 sample = qFromLittleEndian<qint16>(pending.constData() + at);
+      const bool loud = std::abs(sample) > kLoud;
+      if (sound.empty() && !loud) continue;
+      sound.push_back(sample);
+      sinceLoud = loud ? 0 : sinceLoud + 1;
     }
     pending.remove(0, whole);
   }
-  return first < 0 ? 0 : last - first + 1;
+  sound.resize(sound.size() - static_cast<std::size_t>(sinceLoud));
+  return sound;
 }

@@ -2,8 +2,11 @@
 
 #include <QProcess>
 #include <QString>
+#include <vector>
 
-// Records a PulseAudio source with parec and measures the first sound in it,
+#include "test_wave.h"
+
+// Records a PulseAudio source with parec and cuts the first sound out of it,
 // counting samples, so the result does not depend on how fast the test runs.
 class MonitorRecorder {
  public:
@@ -15,10 +18,11 @@ class MonitorRecorder {
   // Starts recording and returns once samples flow, so nothing played after it
   // is missed. False when parec does not get going.
   bool Start(const QString& source);
-  // The length in samples of the first stretch of sound, taken as ended after
-  // a tenth of a second of silence; 0 when no sound comes within a generous
+  // The first stretch of sound, from its first loud sample to its last, taken
+  // as ended once the given number of samples (a tenth of a second unless
+  // told) has passed without one; empty when no sound comes within a generous
   // wait.
-  qint64 FirstSoundLength();
+  std::vector<qint16> FirstSound(qint64 endingSilence = kToneRate / 10);
 
  private:
   QProcess parec_;

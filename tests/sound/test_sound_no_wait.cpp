@@ -98,7 +98,7 @@ void SoundNoWaitTest::exitIsQuickAndQuiet() {
 
   QProcess game;
   game.setProcessEnvironment(env);
-  game.start(QCoreApplication::applicationDirPath() + "/play_once", {});
+  game.start(QCoreApplication::applicationDirPath() + "/play_cues", {"card"});
   QVERIFY2(game.waitForFinished(kExitMilliseconds), "the program hangs at exit");
   QCOMPARE(game.exitStatus(), QProcess::NormalExit);
   QCOMPARE(game.exitCode(), 0);

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <vector>
 
-bool WriteTone(const QString& path, double seconds) {
+bool WriteTone(const QString& path, double seconds, int hertz) {
   SF_INFO info{};
   info.samplerate = kToneRate;
   info.channels = 1;
@@ -13,8 +13,11 @@ bool WriteTone(const QString& path, double seconds) {
   SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
   if (!file) return false;
   std::vector<short> samples(static_cast<std::size_t>(seconds * kToneRate));
-  // 441 Hz: the sign flips every 50 samples.
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 50) % 2 ? 16000 : -16000;
+  // The sign flips at every half period.
+  const std::size_t flipsPerSecond = 2 * static_cast<std::size_t>(hertz);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = (i * flipsPerSecond / kToneRate) % 2 ? kToneAmplitude : -kToneAmplitude;
+  }
   const sf_count_t written =
       sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
   return sf_close(file) == 0 && written == static_cast<sf_count_t>(samples.size());

@@ -1,0 +1,23 @@
+// Plays the cues named on its command line in order, a number among them
+// meaning a pause of that many milliseconds, and exits at once after the
+// last, as a game closed right after a click does. The sound tests watch it
+// from outside: how it ends, and what it plays with the environment they give
+// it.
+#include <QCoreApplication>
+#include <QThread>
+
+#include "sound/sound_module.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  for (const QString& argument : app.arguments().mid(1)) {
+    bool isPause = false;
+    const int milliseconds = argument.toInt(&isPause);
+    if (isPause) {
+      QThread::msleep(static_cast<unsigned long>(milliseconds));
+    } else {
+      zarimbo::SoundModule::PlayWave(argument.toStdString());
+    }
+  }
+  return 0;
+}

@@ -7,7 +7,7 @@ packages=(
   # build
   g++ cmake make pkg-config
   qt6-base-dev libcanberra-dev libgif-dev libsndfile1-dev
-  # run: the picture plugins, a font for the card faces, the sound driver
+  # run: the picture plugins, a font for the count label, the sound driver
   fonts-dejavu-core libcanberra-pulse
   # tests: a display, input, a sound server, sanitizers and fuzzing
   xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev

@@ -9,8 +9,9 @@ packages=(
   qt6-base-dev libcanberra-dev libgif-dev libsndfile1-dev
   # run: the picture plugins, a font for the count label, the sound driver
   fonts-dejavu-core libcanberra-pulse
-  # tests: a display, input, a sound server, sanitizers and fuzzing
-  xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev
+  # tests: a display, input, a sound server, sanitizers and fuzzing, and
+  # fontconfig's font list, to hide every font from the face generator
+  xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev fontconfig
   # packaging: the validators, lintian and the icon test's SVG renderer
   desktop-file-utils appstream lintian dpkg-dev qt6-svg-dev
   # benchmarks

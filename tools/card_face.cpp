@@ -52,8 +52,8 @@ void PaintBlank(QPainter& painter) {
 
 // Drawn once upright at the top left and once turned about the middle, so
 // the card reads the same from either end.
-void PaintIndices(QPainter& painter, const CardIdentity& card, const QFont& font) {
-  QPainterPath index = FitInto(LetteredPath(RankText(card.rank), font), kRankBox);
+void PaintIndices(QPainter& painter, const CardIdentity& card) {
+  QPainterPath index = FitInto(LetteredPath(RankText(card.rank)), kRankBox);
   index.addPath(Symbol(card.suit, kIndexSuitCentre, kIndexSuitHalf, false));
   const QTransform turn = QTransform::fromTranslate(kFaceWidth, kFaceHeight).rotate(180);
   index.addPath(turn.map(index));
@@ -76,19 +76,19 @@ void PaintAce(QPainter& painter, const CardIdentity& card) {
 
 }  // namespace
 
-QImage PaintCardFace(const CardIdentity& card, const QFont& rankFont) {
+QImage PaintCardFace(const CardIdentity& card) {
   QImage face(kFaceWidth, kFaceHeight, QImage::Format_ARGB32_Premultiplied);
   face.fill(Qt::transparent);
   QPainter painter(&face);
   painter.setRenderHint(QPainter::Antialiasing);
   PaintBlank(painter);
-  PaintIndices(painter, card, rankFont);
+  PaintIndices(painter, card);
   if (card.rank == 1) {
     PaintAce(painter, card);
   } else if (card.rank <= 10) {
     PaintPips(painter, card);
   } else {
-    PaintCourtPanel(painter, kCourtPanel, card, rankFont);
+    PaintCourtPanel(painter, kCourtPanel, card);
   }
   painter.end();
   return face;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
 
 #include "game/card_identity.h"
@@ -11,7 +10,7 @@ inline constexpr int kFaceWidth = 142;
 inline constexpr int kFaceHeight = 190;
 
 // The face of one card at twice the size of its place on the table, with a
-// transparent surround outside its rounded corners. The font sets the ranks.
-QImage PaintCardFace(const CardIdentity& card, const QFont& rankFont);
+// transparent surround outside its rounded corners.
+QImage PaintCardFace(const CardIdentity& card);
 
 }  // namespace zarimbo::tools

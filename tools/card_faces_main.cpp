@@ -2,9 +2,6 @@
 // the command line. The game reads them from its own folder.
 #include <QByteArray>
 #include <QFile>
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -23,21 +20,6 @@ namespace {
 // The felt of the table, which the edges of the rounded corners blend into.
 constexpr Rgb kTableGreen{0, 128, 0};
 
-constexpr const char* kRankFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kRankFamily = "DejaVu Sans";
-
-// The faces must come out the same on every machine, so a missing font is
-// an error rather than a reason to fall back to another one.
-bool LoadRankFont(QFont* font) {
-  QFontDatabase::addApplicationFont(QString::fromUtf8(kRankFontFile));
-  if (!QFontDatabase::families().contains(QString::fromUtf8(kRankFamily))) return false;
-  *font = QFont(QString::fromUtf8(kRankFamily));
-  font->setBold(true);
-  font->setPixelSize(100);
-  font->setHintingPreference(QFont::PreferNoHinting);
-  return QFontInfo(*font).family() == QString::fromUtf8(kRankFamily) && QFontInfo(*font).bold();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,15 +30,10 @@ int main(int argc, char** argv) {
   // A build machine need not have a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  QFont rankFont;
-  if (!LoadRankFont(&rankFont)) {
-    std::fprintf(stderr, "make_card_faces: the font %s Bold is missing (%s)\n", kRankFamily, kRankFontFile);
-    return 1;
-  }
   const QString folder = QString::fromLocal8Bit(argv[1]);
   try {
     for (zarimbo::CardNumber number = 1; number <= zarimbo::kCardsInPack; ++number) {
-      const QImage face = PaintCardFace(zarimbo::IdentifyCard(number), rankFont);
+      const QImage face = PaintCardFace(zarimbo::IdentifyCard(number));
       const QString path = folder + QStringLiteral("/card%1.gif").arg(number);
       WriteFileBytes(QFile::encodeName(path).toStdString(), EncodeGif(ToIndexedImage(face, kTableGreen)));
     }

@@ -36,7 +36,7 @@ void PaintHeadgear(QPainter& painter, const QPointF& centre, double half, int ra
 
 }  // namespace
 
-void PaintCourtPanel(QPainter& painter, const QRectF& panel, const CardIdentity& card, const QFont& font) {
+void PaintCourtPanel(QPainter& painter, const QRectF& panel, const CardIdentity& card) {
   const QColor ink = SuitInk(card.suit);
   PaintFrame(painter, panel, ink);
   const double cx = panel.center().x();
@@ -47,7 +47,7 @@ void PaintCourtPanel(QPainter& painter, const QRectF& panel, const CardIdentity&
   const QRectF letterBox(panel.left() + w * 0.14, panel.top() + h * 0.35, w * 0.72, h * 0.38);
   painter.setPen(QPen(kGoldShade, 1.0));
   painter.setBrush(ink);
-  painter.drawPath(FitInto(LetteredPath(RankText(card.rank), font), letterBox));
+  painter.drawPath(FitInto(LetteredPath(RankText(card.rank)), letterBox));
 
   painter.setPen(Qt::NoPen);
   painter.drawPath(Placed(SuitSymbol(card.suit), QPointF(cx, panel.top() + h * 0.845), h * 0.07, h * 0.07));

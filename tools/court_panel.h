@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QPainter>
 #include <QRectF>
 
@@ -10,6 +9,6 @@ namespace zarimbo::tools {
 
 // The picture in the middle of a jack, queen or king: a framed panel with
 // the figure's headgear over a large letter and the suit beneath.
-void PaintCourtPanel(QPainter& painter, const QRectF& panel, const CardIdentity& card, const QFont& font);
+void PaintCourtPanel(QPainter& painter, const QRectF& panel, const CardIdentity& card);
 
 }  // namespace zarimbo::tools

@@ -7,12 +7,13 @@ packages=(
   # build
   g++ cmake make pkg-config
   qt6-base-dev libcanberra-dev libgif-dev libsndfile1-dev
-  # run: the picture plugins, a font for the card faces, the sound driver and
+  # run: the picture plugins, a font for the count label, the sound driver and
   # the sound theme whose default sound stands in for a card.wav that cannot
   # be played
   fonts-dejavu-core libcanberra-pulse sound-theme-freedesktop
-  # tests: a display, input, a sound server, sanitizers and fuzzing
-  xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev
+  # tests: a display, input, a sound server, sanitizers and fuzzing, and
+  # fontconfig's font list, to hide every font from the face generator
+  xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev fontconfig
   # tests: the Windows cross build of everything that needs no Qt
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   # packaging: the validators, lintian and the icon test's SVG renderer

@@ -1,10 +1,19 @@
 #include "rank_label.h"
 
-#include <QFontInfo>
 #include <QTransform>
 #include <algorithm>
 
+#include "rank_glyphs.h"
+
 namespace zarimbo::tools {
+
+namespace {
+
+// The space between two glyphs, as a share of their height: tighter than
+// type is usually set, to keep two digits in a narrow corner.
+constexpr double kLetterGap = 0.055;
+
+}  // namespace
 
 QString RankText(int rank) {
   switch (rank) {
@@ -16,18 +25,14 @@ QString RankText(int rank) {
   }
 }
 
-QPainterPath LetteredPath(const QString& text, const QFont& font) {
-  // A small share of the font's size between glyphs, instead of their own
-  // side bearings, keeps two digits in a narrow corner.
-  const double gap = QFontInfo(font).pixelSize() * 0.04;
+QPainterPath LetteredPath(const QString& text) {
   QPainterPath lettered;
   double x = 0;
   for (const QChar c : text) {
-    QPainterPath glyph;
-    glyph.addText(0, 0, font, QString(c));
+    const QPainterPath glyph = RankGlyph(c);
     const QRectF ink = glyph.boundingRect();
     lettered.addPath(glyph.translated(x - ink.left(), 0));
-    x += ink.width() + gap;
+    x += ink.width() + kLetterGap;
   }
   const QRectF ink = lettered.boundingRect();
   return lettered.translated(-ink.left(), -ink.top());

@@ -24,4 +24,11 @@ QPainterPath UnitedShapes(std::initializer_list<QPainterPath> parts) {
   return QTransform::fromScale(1 / kJoinScale, 1 / kJoinScale).map(joined);
 }
 
+QPainterPath ClippedShape(const QPainterPath& shape, const QRectF& clip) {
+  const QTransform up = QTransform::fromScale(kJoinScale, kJoinScale);
+  QPainterPath window;
+  window.addRect(up.mapRect(clip));
+  return QTransform::fromScale(1 / kJoinScale, 1 / kJoinScale).map(up.map(shape).intersected(window));
+}
+
 }  // namespace zarimbo::tools

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QRectF>
 #include <initializer_list>
 
 namespace zarimbo::tools {
@@ -12,5 +13,8 @@ QPainterPath DiscPath(double x, double y, double r);
 // into straight pieces of a fixed length, so small parts are joined at a
 // large scale and shrunk back; otherwise the curves come out faceted.
 QPainterPath UnitedShapes(std::initializer_list<QPainterPath> parts);
+
+// The part of the shape inside the rectangle, cut at the same large scale.
+QPainterPath ClippedShape(const QPainterPath& shape, const QRectF& clip);
 
 }  // namespace zarimbo::tools

@@ -16,7 +16,7 @@ JOBS ?= $(shell nproc)
 all: build
 
 deps:
-	@./tools/install-deps.sh
+	@./scripts/install-deps.sh
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

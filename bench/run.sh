@@ -24,7 +24,7 @@ for tool in cmake Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is missing; make deps installs it" >&2; exit 1; }
 done
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZARIMBO_BENCH=ON -DZARIMBO_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZARIMBO_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zarimbo floor_window first_frame bench_new_game bench_clicks \
   memory_new_games >/dev/null
 

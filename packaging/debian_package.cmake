@@ -14,7 +14,7 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/debian_games_folder.cmak
 
 # What Debian asks of every package beside its own files: the copyright and
 # a changelog, compressed.
-set(doc_dir share/doc/zarimbo)
+set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/zarimbo)
 install(FILES copyright DESTINATION ${doc_dir})
 configure_file(changelog.in changelog @ONLY)
 zarimbo_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)

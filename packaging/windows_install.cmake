@@ -2,7 +2,7 @@
 # sound beside it, and the Qt libraries it needs. `cpack` zips that folder.
 
 install(TARGETS zarimbo RUNTIME DESTINATION bin)
-install(FILES ${ZARIMBO_CARD_FILES} ${ZARIMBO_SOUND_FILE} DESTINATION bin)
+install(FILES ${card_faces} ${card_sound} DESTINATION bin)
 
 # windeployqt comes with every Qt for Windows, in Qt's own bin folder; it
 # copies the Qt libraries and plugins (the GIF and ICO readers among them)

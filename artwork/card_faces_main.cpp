@@ -1,0 +1,45 @@
+// Draws the 52 card faces, card1.gif .. card52.gif, into the folder named on
+// the command line. The game reads them from its own folder.
+#include <QByteArray>
+#include <QFile>
+#include <QGuiApplication>
+#include <QString>
+#include <cstdio>
+#include <exception>
+
+#include "card_face.h"
+#include "file_bytes.h"
+#include "game/card_identity.h"
+#include "indexed_gif.h"
+#include "picture_to_indexed.h"
+
+using namespace zarimbo::artwork;
+
+namespace {
+
+// The felt of the table, which the edges of the rounded corners blend into.
+constexpr Rgb kTableGreen{0, 128, 0};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    return 2;
+  }
+  // A build machine need not have a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  try {
+    for (zarimbo::CardNumber number = 1; number <= zarimbo::kCardsInPack; ++number) {
+      const QImage face = PaintCardFace(zarimbo::IdentifyCard(number));
+      const QString path = folder + QStringLiteral("/card%1.gif").arg(number);
+      WriteFileBytes(QFile::encodeName(path).toStdString(), EncodeGif(ToIndexedImage(face, kTableGreen)));
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_card_faces: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -12,13 +12,17 @@
 #include "game/card_identity.h"
 #include "indexed_gif.h"
 #include "picture_to_indexed.h"
+#include "window/table_layout.h"
 
 using namespace zarimbo::artwork;
 
 namespace {
 
 // The felt of the table, which the edges of the rounded corners blend into.
-constexpr Rgb kTableGreen{0, 128, 0};
+Rgb TableGreen() {
+  const QColor& green = zarimbo::kTableGreen;
+  return {static_cast<uint8_t>(green.red()), static_cast<uint8_t>(green.green()), static_cast<uint8_t>(green.blue())};
+}
 
 }  // namespace
 
@@ -35,7 +39,7 @@ int main(int argc, char** argv) {
     for (zarimbo::CardNumber number = 1; number <= zarimbo::kCardsInPack; ++number) {
       const QImage face = PaintCardFace(zarimbo::IdentifyCard(number));
       const QString path = folder + QStringLiteral("/card%1.gif").arg(number);
-      WriteFileBytes(QFile::encodeName(path).toStdString(), EncodeGif(ToIndexedImage(face, kTableGreen)));
+      WriteFileBytes(QFile::encodeName(path).toStdString(), EncodeGif(ToIndexedImage(face, TableGreen())));
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_card_faces: %s\n", e.what());

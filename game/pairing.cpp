@@ -1,5 +1,6 @@
 #include <string>
 
+#include "card_cue.h"
 #include "game.h"
 #include "pyramid.h"
 
@@ -34,7 +35,7 @@ void Game::Select(int16_t index) {
 }
 
 void Game::RemoveKing(int16_t index) {
-  table_.PlayWave("card");
+  table_.PlayWave(kCardCue);
   state_.SelCount = 0;
   if (index == kStockPlace) {
     RemoveStockCard(state_.StockPos);
@@ -49,7 +50,7 @@ void Game::TryPair() {
   const int16_t first = state_.Sel(1);
   const int16_t second = state_.Sel(2);
   if (CardValue(state_.Deck(first)) + CardValue(state_.Deck(second)) != kPairSum) return;
-  table_.PlayWave("card");
+  table_.PlayWave(kCardCue);
   // The first card clicked leaves first: a stock card closes its gap in the
   // deck before a pyramid picture moves.
   for (const int16_t p : {first, second}) {

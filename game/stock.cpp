@@ -1,11 +1,19 @@
+#include "card_cue.h"
 #include "game.h"
 
 namespace zarimbo {
 namespace {
 
-// The fewest stock cards for which turning three on with restarts at 32 and
-// 35 stays inside the stock.
-constexpr int16_t kFullTurnMinimum = 5;
+// The most cards RotateStock carries to the front: a turn that does not
+// start on the last card runs past the end of the stock by at most one card
+// fewer than it moves on.
+constexpr int16_t kMostCarried = kTurnStep - 1;
+
+// The fewest stock cards that turn three on. A turn from the last card
+// reaches kLastCardRestartPos, which may lie past the end of the stock by no
+// more than a rotation carries; kRestartPos, where a rotated stock is shown,
+// then lies inside the stock as well.
+constexpr int16_t kFullTurnMinimum = kLastCardRestartPos - kMostCarried - kPyramidCards;
 
 }  // namespace
 
@@ -26,7 +34,7 @@ void Game::TurnStock() {
     RotateStock(static_cast<int16_t>(state_.StockPos - state_.DeckCount));
     state_.StockPos = kRestartPos;
   }
-  table_.PlayWave("card");
+  table_.PlayWave(kCardCue);
   ShowStockCard();
 }
 
@@ -39,7 +47,7 @@ void Game::TurnSmallStock() {
   } else {
     state_.StockPos = kFirstStockPos;
   }
-  table_.PlayWave("card");
+  table_.PlayWave(kCardCue);
   ShowStockCard();
 }
 

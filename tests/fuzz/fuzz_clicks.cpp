@@ -13,6 +13,7 @@
 #include "../support/invariants.h"
 #include "../support/random_play.h"
 #include "window/card_pictures.h"
+#include "window/table_layout.h"
 
 using namespace zarimbo;
 

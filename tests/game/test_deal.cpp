@@ -70,7 +70,7 @@ class DealTest : public QObject {
     QCOMPARE(cards.size(), std::size_t{52});
     QCOMPARE(*cards.begin(), 1);
     QCOMPARE(*cards.rbegin(), 52);
-    for (int16_t slot = 0; slot < kPyramidSlots; ++slot) {
+    for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
       const PictureBox& picture = form.Pic(slot);
       QVERIFY(picture.Visible());
       QVERIFY(picture.Enabled());

@@ -31,7 +31,7 @@ void ClickAll(Form1& form, const std::vector<int>& clicks) {
 
 std::vector<int> HiddenSlots(Form1& form) {
   std::vector<int> hidden;
-  for (int16_t slot = 0; slot < kPyramidSlots; ++slot) {
+  for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
     if (!form.Pic(slot).Visible()) hidden.push_back(slot);
   }
   return hidden;
@@ -185,7 +185,7 @@ class PairingTest : public QObject {
     TableFixture table;
     Form1& form = table.form;
     table.Deal(DeckWith({{1, 13}}));
-    for (int16_t slot = 1; slot < kPyramidSlots; ++slot) form.Pic(slot).Move(form.Picture1().Left(), 0);
+    for (int16_t slot = 1; slot < kPyramidCards; ++slot) form.Pic(slot).Move(form.Picture1().Left(), 0);
     GameState state = table.State();
     state.RemovedCount = 27;
     form.game().SetState(state);

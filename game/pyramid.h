@@ -44,6 +44,9 @@ constexpr Place HomeOf(int16_t slot) {
           kApexTop + kRowDrop * (row - 1)};
 }
 
+// Shows the card at each pyramid position, 1..28, in its slot's picture.
+void ShowPyramid(Table& table, const GameState& state);
+
 // Puts the picture of pyramid slot 0..27 at its home place, top first;
 // any other index changes nothing.
 void PlaceCard(Table& table, int16_t slot);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../support/invariants.h"
+#include "../support/known_deck.h"
 #include "../support/random_play.h"
 #include "window/card_pictures.h"
 #include "window/table_layout.h"
@@ -63,10 +64,7 @@ class QuickForm final : public Form1 {
 // input's generator, so that a run can be played again card for card.
 void NewGame(QuickForm& table, Invariants& invariants, std::mt19937& random) {
   table.mnuGame_Click();
-  GameState state = table.game().State();
-  state.Deck = ShuffledDeck(random);
-  table.game().SetState(state);
-  for (int16_t p = 1; p <= kPyramidCards; ++p) table.ShowCard(table.Pic(static_cast<int16_t>(p - 1)), state.Deck(p));
+  PutInDeck(table.game(), table, ShuffledDeck(random));
   invariants.NewGame();
 }
 

@@ -249,10 +249,7 @@ void Soak::OnDeal() {
   QString why;
   if (!invariants_.Hold(false, &why) && dealFault_.isEmpty()) dealFault_ = "as dealt: " + why;
   dealt_ = ShuffledDeck(random_);
-  GameState state = table_.State();
-  state.Deck = dealt_;
-  form_.game().SetState(state);
-  for (int16_t p = 1; p <= kPyramidCards; ++p) form_.ShowCard(form_.Pic(static_cast<int16_t>(p - 1)), dealt_(p));
+  PutInDeck(form_.game(), form_, dealt_);
   invariants_.NewGame();
 }
 

@@ -3,13 +3,12 @@
 #include <QImage>
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/game_state.h"
+#include "known_deck.h"
 #include "window/card_pictures.h"
 #include "window/form1.h"
 
@@ -26,15 +25,10 @@ class TableFixture {
         }) {}
 
   // Deals through New Game, then puts the given deck in place of the drawn
-  // one and shows its pyramid.
+  // one and shows its pyramid; the game starts with no cue played.
   void Deal(const DeckArray& deck) {
     form.mnuGame_Click();
-    GameState state = form.game().State();
-    state.Deck = deck;
-    form.game().SetState(state);
-    for (int16_t p = 1; p <= kPyramidCards; ++p) {
-      form.ShowCard(form.Pic(static_cast<int16_t>(p - 1)), deck(p));
-    }
+    PutInDeck(form.game(), form, deck);
     sounds.clear();
   }
 
@@ -80,24 +74,5 @@ class TableFixture {
     return hash;
   }
 };
-
-// A deck with the given cards at the given positions and the other cards, in
-// ascending order, at the other positions.
-inline DeckArray DeckWith(std::initializer_list<std::pair<int16_t, int16_t>> placed) {
-  DeckArray deck;
-  std::vector<bool> used(kCardsInPack + 1, false);
-  for (const auto& [position, card] : placed) {
-    deck(position) = card;
-    used[card] = true;
-  }
-  int16_t next = 1;
-  for (int16_t p = 1; p <= kCardsInPack; ++p) {
-    if (deck(p) != 0) continue;
-    while (used[next]) ++next;
-    deck(p) = next;
-    used[next] = true;
-  }
-  return deck;
-}
 
 }  // namespace zarimbo

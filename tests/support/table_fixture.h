@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,10 +18,7 @@ namespace zarimbo {
 class TableFixture {
  public:
   TableFixture()
-      : form([this](const std::string& name) {
-          sounds.push_back(name);
-          if (atCue) atCue();
-        }) {}
+      : form([this](const std::string& name) { sounds.push_back(name); }) {}
 
   // Deals through New Game, then puts the given deck in place of the drawn
   // one and shows its pyramid; the game starts with no cue played.
@@ -59,8 +55,6 @@ class TableFixture {
   PictureBox& Pic(int16_t index) { return form.Pic(index); }
 
   std::vector<std::string> sounds;
-  // Runs at each cue, to look at the table as the sound starts.
-  std::function<void()> atCue;
   Form1 form;
 
  private:

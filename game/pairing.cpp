@@ -3,6 +3,7 @@
 #include "card_cue.h"
 #include "game.h"
 #include "pyramid.h"
+#include "stock_order.h"
 
 namespace zarimbo {
 
@@ -74,20 +75,13 @@ void Game::RemovePyramidCard(int16_t slot) {
 }
 
 void Game::RemoveStockCard(int16_t p) {
-  RemoveFromDeck(p);
+  RemoveFromDeck(state_, p);
   if (state_.StockPos >= kFirstStockPos) {
     ShowStockCard();
   } else {
     state_.StockPos = kFirstStockPos;
     table_.ClearCard(table_.Pic(kStockPlace));
   }
-}
-
-void Game::RemoveFromDeck(int16_t p) {
-  const int16_t bound = static_cast<int16_t>(state_.DeckCount - 1);
-  for (int16_t i = p; i <= bound; ++i) state_.Deck(i) = state_.Deck(static_cast<int16_t>(i + 1));
-  --state_.DeckCount;
-  --state_.StockPos;
 }
 
 void Game::ShowStockCard() {

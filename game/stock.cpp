@@ -1,5 +1,6 @@
 #include "card_cue.h"
 #include "game.h"
+#include "stock_order.h"
 
 namespace zarimbo {
 namespace {
@@ -31,7 +32,7 @@ void Game::TurnStock() {
   if (state_.StockPos == state_.DeckCount) state_.StockPos = kRestartPos;
   state_.StockPos = static_cast<int16_t>(state_.StockPos + kTurnStep);
   if (state_.StockPos > state_.DeckCount) {
-    RotateStock(static_cast<int16_t>(state_.StockPos - state_.DeckCount));
+    RotateStock(state_, static_cast<int16_t>(state_.StockPos - state_.DeckCount));
     state_.StockPos = kRestartPos;
   }
   table_.PlayWave(kCardCue);
@@ -49,17 +50,6 @@ void Game::TurnSmallStock() {
   }
   table_.PlayWave(kCardCue);
   ShowStockCard();
-}
-
-void Game::RotateStock(int16_t n) {
-  const int16_t end = state_.DeckCount;
-  const CardNumber last = state_.Deck(end);
-  const CardNumber secondLast = state_.Deck(static_cast<int16_t>(end - 1));
-  for (int16_t i = end; i >= kFirstStockPos + n; --i) {
-    state_.Deck(i) = state_.Deck(static_cast<int16_t>(i - n));
-  }
-  state_.Deck(kFirstStockPos) = last;
-  if (n == 2) state_.Deck(kFirstStockPos + 1) = secondLast;
 }
 
 }  // namespace zarimbo

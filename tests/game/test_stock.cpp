@@ -83,26 +83,6 @@ class StockTest : public QObject {
     QCOMPARE(play.table.sounds.size(), positions.size());
   }
 
-  void rotate_data() {
-    QTest::addColumn<int>("n");
-    QTest::addColumn<std::vector<int>>("front");
-    QTest::newRow("one") << 1 << std::vector<int>{52, 29, 30, 31};
-    QTest::newRow("two") << 2 << std::vector<int>{52, 51, 29, 30};
-  }
-
-  void rotate() {
-    QFETCH(int, n);
-    QFETCH(std::vector<int>, front);
-    GameFixture play;
-    SetUpStock(play, 52, 0);
-    play.game.RotateStock(static_cast<int16_t>(n));
-    const std::vector<int> stock = Stock(play.State());
-    QCOMPARE(std::vector<int>(stock.begin(), stock.begin() + 4), front);
-    QCOMPARE(stock.back(), 52 - n);
-    QCOMPARE(play.State().DeckCount, 52);
-    QVERIFY(play.table.sounds.empty());
-  }
-
   // Four cards or fewer cannot turn three on: each click shows the next card,
   // round and round, and nothing leaves or enters the stock.
   void smallStocks_data() {

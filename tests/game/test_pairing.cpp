@@ -148,34 +148,55 @@ class PairingTest : public QObject {
     QVERIFY(!play.table.Pic(22).Visible());
   }
 
-  void stockRemovalAtTheFrontLeavesThePlaceEmpty() {
-    GameFixture play;
-    play.Deal(PlayDeck());
-    GameState state = play.State();
-    state.Deck(29) = 52;  // a king, face up at the first stock position
-    state.StockPos = 29;
-    play.game.SetState(state);
-    play.table.ShowCard(play.table.Pic(kStockPlace), 52);
-    play.game.Pic_Click(kStockPlace);
-    QCOMPARE(play.State().StockPos, 29);
-    QCOMPARE(play.State().DeckCount, 51);
-    QVERIFY(!play.table.Pic(kStockPlace).HasPicture());
-    QCOMPARE(Caption(play), QString("Cards left 28"));
+  // A king face up in the stock place leaves alone. The stock closes up
+  // behind it, and the place shows the card that lay under it, or nothing
+  // when the king was at the front.
+  void kingFromTheStockPlace_data() {
+    QTest::addColumn<int>("deckCount");
+    QTest::addColumn<int>("kingAt");
+    QTest::addColumn<int>("stockPos");
+    QTest::addColumn<int>("showsFrom");
+    QTest::newRow("at the front") << 52 << 29 << 29 << 0;
+    QTest::newRow("at the end") << 52 << 52 << 51 << 51;
+    QTest::newRow("the last card of the stock") << 29 << 29 << 29 << 0;
   }
 
-  void stockRemovalAtTheEndShowsTheCardBelow() {
+  void kingFromTheStockPlace() {
+    QFETCH(int, deckCount);
+    QFETCH(int, kingAt);
+    QFETCH(int, stockPos);
+    QFETCH(int, showsFrom);
+    const DeckArray deck = DeckWith({{static_cast<int16_t>(kingAt), 13}});
     GameFixture play;
-    play.Deal(PlayDeck());
-    GameState state = play.State();
-    const int16_t below = state.Deck(51);
-    state.Deck(52) = 39;
-    state.StockPos = 52;
-    play.game.SetState(state);
-    play.table.ShowCard(play.table.Pic(kStockPlace), 39);
+    play.Deal(deck);
+    play.SetStock(deckCount, kingAt);
+    std::vector<int> stock = Stock(play.State());
+    stock.erase(stock.begin() + (kingAt - kFirstStockPos));
+
     play.game.Pic_Click(kStockPlace);
-    QCOMPARE(play.State().StockPos, 51);
-    QCOMPARE(play.State().DeckCount, 51);
-    QCOMPARE(play.Shown(kStockPlace), below);
+
+    QCOMPARE(play.State().DeckCount, deckCount - 1);
+    QCOMPARE(play.State().StockPos, stockPos);
+    QCOMPARE(Stock(play.State()), stock);
+    QCOMPARE(play.Shown(kStockPlace), showsFrom == 0 ? 0 : deck(static_cast<int16_t>(showsFrom)));
+    QCOMPARE(play.State().RemovedCount, 0);
+    QCOMPARE(Caption(play), QString("Cards left 28"));
+    QCOMPARE(play.table.sounds, Cues(1));
+
+    // An empty stock place offers no card, not even the one left at the
+    // front of the stock, live or stale.
+    if (showsFrom == 0) {
+      const GameState before = play.State();
+      play.game.Pic_Click(kStockPlace);
+      QCOMPARE(play.State(), before);
+    }
+    // The deck turns what is left of the stock, and quietly nothing when
+    // nothing is.
+    play.game.NewCard_Click();
+    const bool stockLeft = play.State().DeckCount > kPyramidCards;
+    QCOMPARE(play.State().DeckCount, deckCount - 1);
+    QCOMPARE(play.table.sounds, Cues(stockLeft ? 2 : 1));
+    QCOMPARE(play.Shown(kStockPlace), stockLeft ? play.State().Deck(play.State().StockPos) : 0);
   }
 
   void theLastPyramidCardCountsDownToZero() {

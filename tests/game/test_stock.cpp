@@ -128,23 +128,6 @@ class StockTest : public QObject {
     QVERIFY(!play.table.Pic(kStockPlace).HasPicture());
     QVERIFY(play.table.sounds.empty());
   }
-
-  // The last stock card leaves, and the deck keeps turning nothing, quietly.
-  void takingTheLastStockCardEmptiesTheStock() {
-    GameFixture play;
-    SetUpStock(play, 29, 29);
-    GameState state = play.State();
-    state.Deck(29) = 13;
-    play.game.SetState(state);
-    play.table.ShowCard(play.table.Pic(kStockPlace), 13);
-    play.game.Pic_Click(kStockPlace);
-    QCOMPARE(play.State().DeckCount, 28);
-    QVERIFY(!play.table.Pic(kStockPlace).HasPicture());
-    play.game.NewCard_Click();
-    play.game.Pic_Click(kStockPlace);
-    QCOMPARE(play.State().DeckCount, 28);
-    QCOMPARE(play.table.sounds.size(), std::size_t{1});
-  }
 };
 
 QTEST_APPLESS_MAIN(StockTest)

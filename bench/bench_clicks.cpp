@@ -48,7 +48,7 @@ class DealtTable {
     std::swap(position.Deck(6), position.Deck(kSixSlot + 1));
     std::swap(position.Deck(7), position.Deck(kSevenSlot + 1));
     form.game().SetState(position);
-    for (int16_t slot = 0; slot < kPyramidSlots; ++slot) form.ShowCard(form.Pic(slot), position.Deck(slot + 1));
+    ShowPyramid(form, position);
     QCoreApplication::processEvents();
   }
 

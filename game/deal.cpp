@@ -12,7 +12,7 @@ void Game::NewDeal() {
   state_.RemovedCount = 0;
   state_.SelCount = 0;
   state_.Deck.Fill(0);
-  for (int16_t slot = 0; slot < kPyramidSlots; ++slot) {
+  for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
     PictureControl& picture = table_.Pic(slot);
     picture.SetEnabled(true);
     picture.SetVisible(true);

@@ -34,12 +34,6 @@ class Game {
   // Replaces the state, for setting up a known position.
   void SetState(const GameState& state) { state_ = state; }
 
-  // Deletes deck position p, closing the gap; DeckCount and StockPos drop by one.
-  void RemoveFromDeck(int16_t p);
-
-  // Carries the last n cards (1 or 2) of the stock to its front.
-  void RotateStock(int16_t n);
-
  private:
   bool TakesClick(int16_t index) const;
   void Select(int16_t index);

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "card_cue.h"
 #include "game.h"
 #include "pyramid.h"
+#include "stock_order.h"
 
 namespace zarimbo {
 
@@ -34,7 +36,7 @@ void Game::Select(int16_t index) {
 }
 
 void Game::RemoveKing(int16_t index) {
-  table_.PlayWave("card");
+  table_.PlayWave(kCardCue);
   state_.SelCount = 0;
   if (index == kStockPlace) {
     RemoveStockCard(state_.StockPos);
@@ -49,7 +51,7 @@ void Game::TryPair() {
   const int16_t first = state_.Sel(1);
   const int16_t second = state_.Sel(2);
   if (CardValue(state_.Deck(first)) + CardValue(state_.Deck(second)) != kPairSum) return;
-  table_.PlayWave("card");
+  table_.PlayWave(kCardCue);
   // The first card clicked leaves first: a stock card closes its gap in the
   // deck before a pyramid picture moves.
   for (const int16_t p : {first, second}) {
@@ -73,20 +75,13 @@ void Game::RemovePyramidCard(int16_t slot) {
 }
 
 void Game::RemoveStockCard(int16_t p) {
-  RemoveFromDeck(p);
+  RemoveFromDeck(state_, p);
   if (state_.StockPos >= kFirstStockPos) {
     ShowStockCard();
   } else {
     state_.StockPos = kFirstStockPos;
     table_.ClearCard(table_.Pic(kStockPlace));
   }
-}
-
-void Game::RemoveFromDeck(int16_t p) {
-  const int16_t bound = static_cast<int16_t>(state_.DeckCount - 1);
-  for (int16_t i = p; i <= bound; ++i) state_.Deck(i) = state_.Deck(static_cast<int16_t>(i + 1));
-  --state_.DeckCount;
-  --state_.StockPos;
 }
 
 void Game::ShowStockCard() {

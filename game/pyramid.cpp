@@ -10,6 +10,10 @@ void PlaceCard(Table& table, int16_t slot) {
   picture.SetLeft(home.left);
 }
 
+void ShowPyramid(Table& table, const GameState& state) {
+  for (int16_t p = 1; p <= kPyramidCards; ++p) table.ShowCard(table.Pic(static_cast<int16_t>(p - 1)), state.Deck(p));
+}
+
 int16_t IsFree(const Table& table, int16_t slot) {
   const int16_t row = RowOf(slot);
   if (row == 0 || row == kPyramidRows) return kTrue;

@@ -1,11 +1,20 @@
+#include "card_cue.h"
 #include "game.h"
+#include "stock_order.h"
 
 namespace zarimbo {
 namespace {
 
-// The fewest stock cards for which turning three on with restarts at 32 and
-// 35 stays inside the stock.
-constexpr int16_t kFullTurnMinimum = 5;
+// The most cards RotateStock carries to the front: a turn that does not
+// start on the last card runs past the end of the stock by at most one card
+// fewer than it moves on.
+constexpr int16_t kMostCarried = kTurnStep - 1;
+
+// The fewest stock cards that turn three on. A turn from the last card
+// reaches kLastCardRestartPos, which may lie past the end of the stock by no
+// more than a rotation carries; kRestartPos, where a rotated stock is shown,
+// then lies inside the stock as well.
+constexpr int16_t kFullTurnMinimum = kLastCardRestartPos - kMostCarried - kPyramidCards;
 
 }  // namespace
 
@@ -23,10 +32,10 @@ void Game::TurnStock() {
   if (state_.StockPos == state_.DeckCount) state_.StockPos = kRestartPos;
   state_.StockPos = static_cast<int16_t>(state_.StockPos + kTurnStep);
   if (state_.StockPos > state_.DeckCount) {
-    RotateStock(static_cast<int16_t>(state_.StockPos - state_.DeckCount));
+    RotateStock(state_, static_cast<int16_t>(state_.StockPos - state_.DeckCount));
     state_.StockPos = kRestartPos;
   }
-  table_.PlayWave("card");
+  table_.PlayWave(kCardCue);
   ShowStockCard();
 }
 
@@ -39,19 +48,8 @@ void Game::TurnSmallStock() {
   } else {
     state_.StockPos = kFirstStockPos;
   }
-  table_.PlayWave("card");
+  table_.PlayWave(kCardCue);
   ShowStockCard();
-}
-
-void Game::RotateStock(int16_t n) {
-  const int16_t end = state_.DeckCount;
-  const CardNumber last = state_.Deck(end);
-  const CardNumber secondLast = state_.Deck(static_cast<int16_t>(end - 1));
-  for (int16_t i = end; i >= kFirstStockPos + n; --i) {
-    state_.Deck(i) = state_.Deck(static_cast<int16_t>(i - n));
-  }
-  state_.Deck(kFirstStockPos) = last;
-  if (n == 2) state_.Deck(kFirstStockPos + 1) = secondLast;
 }
 
 }  // namespace zarimbo

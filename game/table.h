@@ -4,13 +4,15 @@
 #include <string>
 
 #include "card.h"
+#include "game_state.h"
 #include "picture_control.h"
 
 namespace zarimbo {
 
-// Picture indices: 0..27 are the pyramid slots, 28 is the face-up stock place.
-inline constexpr int16_t kStockPlace = 28;
-inline constexpr int16_t kCardPlaces = 29;
+// Picture indices: the pyramid's slots 0..27 come first, then the face-up
+// stock place.
+inline constexpr int16_t kStockPlace = kPyramidCards;
+inline constexpr int16_t kCardPlaces = kStockPlace + 1;
 
 // All that the rules may touch of the table window: its card places, the
 // discard marker, the count label, the card faces and the sound cue.

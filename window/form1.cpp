@@ -7,6 +7,7 @@
 #include "card_pictures.h"
 #include "game/pyramid.h"
 #include "sound/sound_module.h"
+#include "table_colours.h"
 #include "table_layout.h"
 #include "twips.h"
 
@@ -62,7 +63,7 @@ void Form1::CreateTable() {
   setCentralWidget(table_);
 
   // Qt stacks later children over earlier ones: create from the bottom up.
-  for (int16_t slot = 0; slot < kPyramidSlots; ++slot) {
+  for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
     pic_[slot] = new PictureBox(table_, kCardWidth, kCardHeight, PictureBox::Fit::Stretch, slot);
     PlaceCard(*this, slot);
   }

@@ -9,9 +9,7 @@ namespace zarimbo {
 
 void Form1::mnuGame_Click() {
   game_.NewDeal();
-  for (int16_t p = 1; p <= kPyramidCards; ++p) {
-    ShowCard(Pic(static_cast<int16_t>(p - 1)), game_.State().Deck(p));
-  }
+  ShowPyramid(*this, game_.State());
   newCard_->SetEnabled(true);
 }
 

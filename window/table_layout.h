@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 namespace zarimbo {
 
 // The table window's fixed layout, in twips.
@@ -10,6 +8,10 @@ inline constexpr float kClientHeight = 4500;
 // Where the table's top-left corner opens on the screen.
 inline constexpr int kInitialLeftPixels = 203;
 inline constexpr int kInitialTopPixels = 135;
+
+// A card place of the pyramid or the stock.
+inline constexpr float kCardWidth = 1065;
+inline constexpr float kCardHeight = 1425;
 
 inline constexpr float kMarkerLeft = 6960;
 inline constexpr float kMarkerTop = 120;
@@ -28,12 +30,10 @@ inline constexpr float kStockPlaceTop = 120;
 
 inline constexpr float kDeckLeft = 120;
 inline constexpr float kDeckTop = 120;
-inline constexpr float kDeckWidth = 1065;
+// The card back at its natural size: as wide as a card, a pixel taller.
+inline constexpr float kDeckWidth = kCardWidth;
 inline constexpr float kDeckHeight = 1440;
 
 inline constexpr float kLineLength = 10800;
-
-inline const QColor kTableGreen{0, 128, 0};
-inline const QColor kLabelYellow{255, 255, 128};
 
 }  // namespace zarimbo

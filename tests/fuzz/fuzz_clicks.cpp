@@ -11,8 +11,10 @@
 #include <string>
 
 #include "../support/invariants.h"
+#include "../support/known_deck.h"
 #include "../support/random_play.h"
 #include "window/card_pictures.h"
+#include "window/table_layout.h"
 
 using namespace zarimbo;
 
@@ -62,37 +64,36 @@ class QuickForm final : public Form1 {
 // input's generator, so that a run can be played again card for card.
 void NewGame(QuickForm& table, Invariants& invariants, std::mt19937& random) {
   table.mnuGame_Click();
-  GameState state = table.game().State();
-  state.Deck = ShuffledDeck(random);
-  table.game().SetState(state);
-  for (int16_t p = 1; p <= kPyramidCards; ++p) table.ShowCard(table.Pic(static_cast<int16_t>(p - 1)), state.Deck(p));
+  PutInDeck(table.game(), table, ShuffledDeck(random));
   invariants.NewGame();
 }
 
 // An odd byte leaves 0..23 cards in the stock, which play reaches only by
 // pairing stock cards away.
-void CutStock(QuickForm& table, uint8_t byte) {
+void CutStock(QuickForm& table, Invariants& invariants, uint8_t byte) {
   if ((byte & 1) == 0) return;
   GameState state = table.game().State();
   state.DeckCount = static_cast<int16_t>(kPyramidCards + (byte >> 1) % 24);
   table.game().SetState(state);
+  invariants.NewGame();
 }
 
 // A click reaches the game only through a control that takes it: a shown,
-// enabled card place, or the deck once a game is dealt. Returns whether a
-// card place took it.
-bool Act(QuickForm& form, Invariants& invariants, std::mt19937& random, int action) {
+// enabled card place, or the deck once a game is dealt.
+Clicked Act(QuickForm& form, Invariants& invariants, std::mt19937& random, int action) {
   if (action == kNewGameAction) {
     NewGame(form, invariants, random);
-  } else if (action == kDeckAction) {
-    if (form.NewCard().Enabled()) form.NewCard_Click();
-  } else {
-    const PictureBox& place = form.Pic(static_cast<int16_t>(action));
-    if (!place.Visible() || !place.Enabled()) return false;
-    form.Pic_Click(static_cast<int16_t>(action));
-    return true;
+    return {};
   }
-  return false;
+  if (action == kDeckAction) {
+    if (!form.NewCard().Enabled()) return {};
+    form.NewCard_Click();
+    return {.deck = true};
+  }
+  const PictureBox& place = form.Pic(static_cast<int16_t>(action));
+  if (!place.Visible() || !place.Enabled()) return {};
+  form.Pic_Click(static_cast<int16_t>(action));
+  return {.card = true};
 }
 
 }  // namespace
@@ -114,12 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   QuickForm table;
   Invariants invariants(table);
   NewGame(table, invariants, random);
-  CutStock(table, data[4]);
+  CutStock(table, invariants, data[4]);
   QString why;
-  if (!invariants.Hold(false, &why)) Broken(0, why);
+  if (!invariants.Hold({}, &why)) Broken(0, why);
   for (std::size_t i = kHeader; i < size; ++i) {
-    const bool cardClick = Act(table, invariants, random, data[i] % kActions);
-    if (!invariants.Hold(cardClick, &why)) Broken(i - kHeader + 1, why);
+    const Clicked clicked = Act(table, invariants, random, data[i] % kActions);
+    if (!invariants.Hold(clicked, &why)) Broken(i - kHeader + 1, why);
   }
   return 0;
 }

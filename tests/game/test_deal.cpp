@@ -1,9 +1,8 @@
-// A deal, from a fresh window and from the middle of a game.
-#include <QLabel>
+// A deal, from a fresh table and from the middle of a game.
 #include <QTest>
 #include <set>
 
-#include "../support/table_fixture.h"
+#include "../support/game_fixture.h"
 #include "game/pyramid.h"
 
 using namespace zarimbo;
@@ -15,20 +14,20 @@ DeckArray MidGameDeck() { return DeckWith({{22, 13}, {23, 6}, {24, 7}, {25, 1}, 
 
 // Removed pyramid cards, a removed stock card, a turned stock and a card
 // selected: as much of a game as a deal has to undo.
-void PlayPartOfAGame(TableFixture& table) {
-  table.Deal(MidGameDeck());
-  Form1& form = table.form;
-  form.Pic_Click(21);
-  form.Pic_Click(22);
-  form.Pic_Click(23);
-  form.NewCard_Click();
-  form.Pic_Click(kStockPlace);
-  form.NewCard_Click();
-  form.NewCard_Click();
-  form.Pic_Click(24);
-  QCOMPARE(table.State().RemovedCount, 3);
-  QCOMPARE(table.State().DeckCount, 51);
-  QCOMPARE(table.State().SelCount, 1);
+void PlayPartOfAGame(GameFixture& play) {
+  play.Deal(MidGameDeck());
+  Game& game = play.game;
+  game.Pic_Click(21);
+  game.Pic_Click(22);
+  game.Pic_Click(23);
+  game.NewCard_Click();
+  game.Pic_Click(kStockPlace);
+  game.NewCard_Click();
+  game.NewCard_Click();
+  game.Pic_Click(24);
+  QCOMPARE(play.State().RemovedCount, 3);
+  QCOMPARE(play.State().DeckCount, 51);
+  QCOMPARE(play.State().SelCount, 1);
 }
 
 }  // namespace
@@ -38,28 +37,28 @@ class DealTest : public QObject {
 
  private slots:
   void beforeTheFirstDealEverythingIsZero() {
-    TableFixture table;
-    QCOMPARE(table.State(), GameState{});
-    QVERIFY(!table.form.game().Dealt());
+    GameFixture play;
+    QCOMPARE(play.State(), GameState{});
+    QVERIFY(!play.game.Dealt());
   }
 
   void stateAfterADeal_data() {
     QTest::addColumn<bool>("midGame");
-    QTest::newRow("fresh window") << false;
+    QTest::newRow("fresh table") << false;
     QTest::newRow("middle of a game") << true;
   }
 
   void stateAfterADeal() {
     QFETCH(bool, midGame);
-    TableFixture table;
-    Form1& form = table.form;
-    if (midGame) PlayPartOfAGame(table);
-    const auto sel = table.State().Sel;
-    const QString label = form.lblLeft().text();
+    GameFixture play;
+    if (midGame) PlayPartOfAGame(play);
+    const auto sel = play.State().Sel;
+    const std::string caption = play.table.caption;
+    play.table.sounds.clear();
 
-    form.game().NewDeal();
+    play.game.NewDeal();
 
-    const GameState& state = table.State();
+    const GameState& state = play.State();
     QCOMPARE(state.DeckCount, 52);
     QCOMPARE(state.StockPos, 29);
     QCOMPARE(state.RemovedCount, 0);
@@ -70,34 +69,32 @@ class DealTest : public QObject {
     QCOMPARE(cards.size(), std::size_t{52});
     QCOMPARE(*cards.begin(), 1);
     QCOMPARE(*cards.rbegin(), 52);
-    for (int16_t slot = 0; slot < kPyramidSlots; ++slot) {
-      const PictureBox& picture = form.Pic(slot);
+    for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+      const MemoryPicture& picture = play.table.Pic(slot);
       QVERIFY(picture.Visible());
       QVERIFY(picture.Enabled());
       QCOMPARE(picture.Left(), HomeOf(slot).left);
       QCOMPARE(picture.Top(), HomeOf(slot).top);
-      QCOMPARE(IsFree(form, slot), slot >= 21 ? kTrue : kFalse);
+      QCOMPARE(IsFree(play.table, slot), slot >= 21 ? kTrue : kFalse);
     }
-    QVERIFY(!form.Pic(kStockPlace).HasPicture());
-    QCOMPARE(form.lblLeft().text(), label);
+    QVERIFY(!play.table.Pic(kStockPlace).HasPicture());
+    // The deal shows no faces, rewrites no label and plays no cue: the
+    // pyramid still shows the game before, if any.
+    for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+      QCOMPARE(play.Shown(slot), midGame ? MidGameDeck()(static_cast<int16_t>(slot + 1)) : 0);
+    }
+    QCOMPARE(play.table.caption, caption);
+    QVERIFY(play.table.sounds.empty());
   }
 
-  // New Game shows position p in slot p - 1 and opens the deck.
-  void newGameShowsThePyramid_data() { stateAfterADeal_data(); }
-
-  void newGameShowsThePyramid() {
-    QFETCH(bool, midGame);
-    TableFixture table;
-    Form1& form = table.form;
-    if (midGame) PlayPartOfAGame(table);
-    table.sounds.clear();
-    form.mnuGame_Click();
-    for (int16_t p = 1; p <= kPyramidCards; ++p) {
-      QCOMPARE(TableFixture::Shown(form.Pic(static_cast<int16_t>(p - 1))), table.State().Deck(p));
-    }
-    QCOMPARE(TableFixture::Shown(form.Pic(kStockPlace)), 0);
-    QVERIFY(form.NewCard().Enabled());
-    QVERIFY(table.sounds.empty());
+  // Position p in slot p - 1, and nothing in the stock place.
+  void showPyramidShowsThePyramidPositions() {
+    GameFixture play;
+    play.game.NewDeal();
+    ShowPyramid(play.table, play.State());
+    for (int16_t p = 1; p <= kPyramidCards; ++p) QCOMPARE(play.Shown(static_cast<int16_t>(p - 1)), play.State().Deck(p));
+    QCOMPARE(play.Shown(kStockPlace), 0);
+    QVERIFY(play.table.sounds.empty());
   }
 
   void cardValue_data() {
@@ -117,5 +114,5 @@ class DealTest : public QObject {
   }
 };
 
-QTEST_MAIN(DealTest)
+QTEST_APPLESS_MAIN(DealTest)
 #include "test_deal.moc"

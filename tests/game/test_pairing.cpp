@@ -1,9 +1,11 @@
 // Clicks on the card places: selecting, pairing and removing.
-#include <QLabel>
+#include <QString>
 #include <QTest>
+#include <string>
 #include <vector>
 
-#include "../support/table_fixture.h"
+#include "../support/game_fixture.h"
+#include "game/card_cue.h"
 #include "game/pyramid.h"
 
 using namespace zarimbo;
@@ -19,23 +21,27 @@ DeckArray PlayDeck() {
   return DeckWith({{22, 13}, {23, 6}, {24, 7}, {25, 1}, {26, 12}, {27, 19}, {28, 5}, {32, 20}, {35, 39}});
 }
 
-void ClickAll(Form1& form, const std::vector<int>& clicks) {
+void ClickAll(Game& game, const std::vector<int>& clicks) {
   for (const int click : clicks) {
     if (click == kDeck) {
-      form.NewCard_Click();
+      game.NewCard_Click();
     } else {
-      form.Pic_Click(static_cast<int16_t>(click));
+      game.Pic_Click(static_cast<int16_t>(click));
     }
   }
 }
 
-std::vector<int> HiddenSlots(Form1& form) {
+std::vector<int> HiddenSlots(const MemoryTable& table) {
   std::vector<int> hidden;
-  for (int16_t slot = 0; slot < kPyramidSlots; ++slot) {
-    if (!form.Pic(slot).Visible()) hidden.push_back(slot);
+  for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+    if (!table.Pic(slot).Visible()) hidden.push_back(slot);
   }
   return hidden;
 }
+
+std::vector<std::string> Cues(int count) { return std::vector<std::string>(count, kCardCue); }
+
+QString Caption(const GameFixture& play) { return QString::fromStdString(play.table.caption); }
 
 }  // namespace
 
@@ -82,25 +88,22 @@ class PairingTest : public QObject {
     QFETCH(int, sounds);
     QFETCH(int, deckCount);
     QFETCH(int, stockShows);
-    TableFixture table;
-    Form1& form = table.form;
-    table.Deal(PlayDeck());
+    GameFixture play;
+    play.Deal(PlayDeck());
 
-    ClickAll(form, clicks);
+    ClickAll(play.game, clicks);
 
-    QCOMPARE(HiddenSlots(form), removed);
-    QCOMPARE(table.State().RemovedCount, static_cast<int>(removed.size()));
-    QCOMPARE(table.State().SelCount, selCount);
-    QCOMPARE(table.sounds, std::vector<std::string>(sounds, "card"));
-    QCOMPARE(table.State().DeckCount, deckCount);
-    const int16_t stockPos = table.State().StockPos;
+    QCOMPARE(HiddenSlots(play.table), removed);
+    QCOMPARE(play.State().RemovedCount, static_cast<int>(removed.size()));
+    QCOMPARE(play.State().SelCount, selCount);
+    QCOMPARE(play.table.sounds, Cues(sounds));
+    QCOMPARE(play.State().DeckCount, deckCount);
+    const int16_t stockPos = play.State().StockPos;
     QCOMPARE(stockPos, stockShows == 0 ? 29 : stockShows);
-    QCOMPARE(TableFixture::Shown(form.Pic(kStockPlace)), stockShows == 0 ? 0 : table.State().Deck(stockPos));
-    if (clicks.back() != kDeck) {
-      QCOMPARE(form.lblLeft().text(), QString("Cards left %1").arg(28 - removed.size()));
-    }
+    QCOMPARE(play.Shown(kStockPlace), stockShows == 0 ? 0 : play.State().Deck(stockPos));
+    if (clicks.back() != kDeck) QCOMPARE(Caption(play), QString("Cards left %1").arg(28 - removed.size()));
     // The pyramid keeps its cards whatever leaves the stock.
-    for (int16_t p = 1; p <= kPyramidCards; ++p) QCOMPARE(table.State().Deck(p), PlayDeck()(p));
+    for (int16_t p = 1; p <= kPyramidCards; ++p) QCOMPARE(play.State().Deck(p), PlayDeck()(p));
   }
 
   void beforeTheFirstDealClicksDoNothing_data() {
@@ -110,90 +113,104 @@ class PairingTest : public QObject {
 
   void beforeTheFirstDealClicksDoNothing() {
     QFETCH(int, index);
-    TableFixture table;
-    table.form.Pic_Click(static_cast<int16_t>(index));
-    QCOMPARE(table.State(), GameState{});
-    QVERIFY(HiddenSlots(table.form).empty());
-    QVERIFY(table.sounds.empty());
-    QCOMPARE(table.form.lblLeft().text(), QString("Cards Left"));
+    GameFixture play;
+    play.game.Pic_Click(static_cast<int16_t>(index));
+    QCOMPARE(play.State(), GameState{});
+    QVERIFY(HiddenSlots(play.table).empty());
+    QVERIFY(play.table.sounds.empty());
+    // The label keeps the text it opened with.
+    QVERIFY(play.table.caption.empty());
   }
 
   void aRemovedPictureLiesHiddenOnTheMarker() {
-    TableFixture table;
-    Form1& form = table.form;
-    table.Deal(PlayDeck());
-    form.Pic(21).Move(500, 3000);
-    form.Pic_Click(21);
-    const PictureBox& king = form.Pic(21);
-    QCOMPARE(king.Left(), form.Picture1().Left());
-    QCOMPARE(king.Top(), form.Picture1().Top());
-    QCOMPARE(king.size(), QSize(71, 95));
+    GameFixture play;
+    play.Deal(PlayDeck());
+    play.table.Pic(21).Move(500, 3000);
+    play.game.Pic_Click(21);
+    const MemoryPicture& king = play.table.Pic(21);
+    QCOMPARE(king.Left(), play.table.Picture1().Left());
+    QCOMPARE(king.Top(), play.table.Picture1().Top());
     QVERIFY(!king.Visible());
     QVERIFY(!king.Enabled());
-    // A click sent to it straight is refused by the toolkit.
-    QTest::mouseClick(&form.Pic(21), Qt::LeftButton);
-    QCOMPARE(table.State().RemovedCount, 1);
-    QCOMPARE(table.sounds.size(), std::size_t{1});
+    QCOMPARE(play.State().RemovedCount, 1);
+    QCOMPARE(play.table.sounds, Cues(1));
   }
 
   // The sound starts before anything leaves the table.
   void theCueComesBeforeTheRemoval() {
-    TableFixture table;
-    Form1& form = table.form;
-    table.Deal(PlayDeck());
+    GameFixture play;
+    play.Deal(PlayDeck());
     std::vector<bool> visibleAtCue;
-    table.atCue = [&] { visibleAtCue = {form.Pic(22).Visible(), form.Pic(23).Visible()}; };
-    form.Pic_Click(22);
-    form.Pic_Click(23);
+    play.table.atCue = [&] { visibleAtCue = {play.table.Pic(22).Visible(), play.table.Pic(23).Visible()}; };
+    play.game.Pic_Click(22);
+    play.game.Pic_Click(23);
     QCOMPARE(visibleAtCue, std::vector<bool>({true, true}));
-    QVERIFY(!form.Pic(22).Visible());
+    QVERIFY(!play.table.Pic(22).Visible());
   }
 
-  void stockRemovalAtTheFrontLeavesThePlaceEmpty() {
-    TableFixture table;
-    Form1& form = table.form;
-    table.Deal(PlayDeck());
-    GameState state = table.State();
-    state.Deck(29) = 52;  // a king, face up at the first stock position
-    state.StockPos = 29;
-    form.game().SetState(state);
-    form.ShowCard(form.Pic(kStockPlace), 52);
-    form.Pic_Click(kStockPlace);
-    QCOMPARE(table.State().StockPos, 29);
-    QCOMPARE(table.State().DeckCount, 51);
-    QVERIFY(!form.Pic(kStockPlace).HasPicture());
-    QCOMPARE(form.lblLeft().text(), QString("Cards left 28"));
+  // A king face up in the stock place leaves alone. The stock closes up
+  // behind it, and the place shows the card that lay under it, or nothing
+  // when the king was at the front.
+  void kingFromTheStockPlace_data() {
+    QTest::addColumn<int>("deckCount");
+    QTest::addColumn<int>("kingAt");
+    QTest::addColumn<int>("stockPos");
+    QTest::addColumn<int>("showsFrom");
+    QTest::newRow("at the front") << 52 << 29 << 29 << 0;
+    QTest::newRow("at the end") << 52 << 52 << 51 << 51;
+    QTest::newRow("the last card of the stock") << 29 << 29 << 29 << 0;
   }
 
-  void stockRemovalAtTheEndShowsTheCardBelow() {
-    TableFixture table;
-    Form1& form = table.form;
-    table.Deal(PlayDeck());
-    GameState state = table.State();
-    const int16_t below = state.Deck(51);
-    state.Deck(52) = 39;
-    state.StockPos = 52;
-    form.game().SetState(state);
-    form.ShowCard(form.Pic(kStockPlace), 39);
-    form.Pic_Click(kStockPlace);
-    QCOMPARE(table.State().StockPos, 51);
-    QCOMPARE(table.State().DeckCount, 51);
-    QCOMPARE(TableFixture::Shown(form.Pic(kStockPlace)), below);
+  void kingFromTheStockPlace() {
+    QFETCH(int, deckCount);
+    QFETCH(int, kingAt);
+    QFETCH(int, stockPos);
+    QFETCH(int, showsFrom);
+    const DeckArray deck = DeckWith({{static_cast<int16_t>(kingAt), 13}});
+    GameFixture play;
+    play.Deal(deck);
+    play.SetStock(deckCount, kingAt);
+    std::vector<int> stock = Stock(play.State());
+    stock.erase(stock.begin() + (kingAt - kFirstStockPos));
+
+    play.game.Pic_Click(kStockPlace);
+
+    QCOMPARE(play.State().DeckCount, deckCount - 1);
+    QCOMPARE(play.State().StockPos, stockPos);
+    QCOMPARE(Stock(play.State()), stock);
+    QCOMPARE(play.Shown(kStockPlace), showsFrom == 0 ? 0 : deck(static_cast<int16_t>(showsFrom)));
+    QCOMPARE(play.State().RemovedCount, 0);
+    QCOMPARE(Caption(play), QString("Cards left 28"));
+    QCOMPARE(play.table.sounds, Cues(1));
+
+    // An empty stock place offers no card, not even the one left at the
+    // front of the stock, live or stale.
+    if (showsFrom == 0) {
+      const GameState before = play.State();
+      play.game.Pic_Click(kStockPlace);
+      QCOMPARE(play.State(), before);
+    }
+    // The deck turns what is left of the stock, and quietly nothing when
+    // nothing is.
+    play.game.NewCard_Click();
+    const bool stockLeft = play.State().DeckCount > kPyramidCards;
+    QCOMPARE(play.State().DeckCount, deckCount - 1);
+    QCOMPARE(play.table.sounds, Cues(stockLeft ? 2 : 1));
+    QCOMPARE(play.Shown(kStockPlace), stockLeft ? play.State().Deck(play.State().StockPos) : 0);
   }
 
   void theLastPyramidCardCountsDownToZero() {
-    TableFixture table;
-    Form1& form = table.form;
-    table.Deal(DeckWith({{1, 13}}));
-    for (int16_t slot = 1; slot < kPyramidSlots; ++slot) form.Pic(slot).Move(form.Picture1().Left(), 0);
-    GameState state = table.State();
+    GameFixture play;
+    play.Deal(DeckWith({{1, 13}}));
+    for (int16_t slot = 1; slot < kPyramidCards; ++slot) play.table.Pic(slot).Move(play.table.Picture1().Left(), 0);
+    GameState state = play.State();
     state.RemovedCount = 27;
-    form.game().SetState(state);
-    form.Pic_Click(0);
-    QCOMPARE(table.State().RemovedCount, 28);
-    QCOMPARE(form.lblLeft().text(), QString("Cards left 0"));
+    play.game.SetState(state);
+    play.game.Pic_Click(0);
+    QCOMPARE(play.State().RemovedCount, 28);
+    QCOMPARE(Caption(play), QString("Cards left 0"));
   }
 };
 
-QTEST_MAIN(PairingTest)
+QTEST_APPLESS_MAIN(PairingTest)
 #include "test_pairing.moc"

@@ -2,15 +2,15 @@
 #include <QTest>
 #include <vector>
 
-#include "../support/table_fixture.h"
+#include "../support/memory_table.h"
 #include "game/pyramid.h"
 
 using namespace zarimbo;
 
 namespace {
 
-void Remove(Form1& form, const std::vector<int>& removed) {
-  for (const int slot : removed) form.Pic(static_cast<int16_t>(slot)).Move(form.Picture1().Left(), 0);
+void Remove(MemoryTable& table, const std::vector<int>& removed) {
+  for (const int slot : removed) table.Pic(static_cast<int16_t>(slot)).Move(table.Picture1().Left(), 0);
 }
 
 }  // namespace
@@ -58,35 +58,29 @@ class PyramidTest : public QObject {
     QFETCH(float, top);
     QFETCH(int, coverLeft);
     QFETCH(int, coverRight);
-    TableFixture table;
-    Form1& form = table.form;
+    MemoryTable table;
     const auto s = static_cast<int16_t>(slot);
     QCOMPARE(RowOf(s), row);
 
-    form.Pic(s).Move(1, 1);
-    PlaceCard(form, s);
-    QCOMPARE(form.Pic(s).Left(), left);
-    QCOMPARE(form.Pic(s).Top(), top);
-    QCOMPARE(form.Pic(s).pos(), QPoint(qRound(left / 15), qRound(top / 15)));
-    QCOMPARE(form.Pic(s).size(), QSize(71, 95));
-    // A home on the marker's Left would make a fresh card look removed.
-    QVERIFY(left != form.Picture1().Left());
+    table.Pic(s).Move(1, 1);
+    PlaceCard(table, s);
+    QCOMPARE(table.Pic(s).Left(), left);
+    QCOMPARE(table.Pic(s).Top(), top);
 
     // Covered by exactly the two named slots: free once both are gone, and
     // not while either one stays.
     if (coverLeft < 0) {
-      Remove(form, {});
-      QCOMPARE(IsFree(form, s), kTrue);
+      QCOMPARE(IsFree(table, s), kTrue);
       return;
     }
-    QCOMPARE(IsFree(form, s), kFalse);
-    Remove(form, {coverLeft});
-    QCOMPARE(IsFree(form, s), kFalse);
-    PlaceCard(form, static_cast<int16_t>(coverLeft));
-    Remove(form, {coverRight});
-    QCOMPARE(IsFree(form, s), kFalse);
-    Remove(form, {coverLeft});
-    QCOMPARE(IsFree(form, s), kTrue);
+    QCOMPARE(IsFree(table, s), kFalse);
+    Remove(table, {coverLeft});
+    QCOMPARE(IsFree(table, s), kFalse);
+    PlaceCard(table, static_cast<int16_t>(coverLeft));
+    Remove(table, {coverRight});
+    QCOMPARE(IsFree(table, s), kFalse);
+    Remove(table, {coverLeft});
+    QCOMPARE(IsFree(table, s), kTrue);
   }
 
   void freeTest_data() {
@@ -111,37 +105,35 @@ class PyramidTest : public QObject {
     QFETCH(std::vector<int>, removed);
     QFETCH(int, slot);
     QFETCH(int, free);
-    TableFixture table;
-    Remove(table.form, removed);
-    QCOMPARE(IsFree(table.form, static_cast<int16_t>(slot)), free);
+    MemoryTable table;
+    Remove(table, removed);
+    QCOMPARE(IsFree(table, static_cast<int16_t>(slot)), free);
   }
 
   // The mark is the marker's Left alone: Top, visibility and the enabled
   // state do not count, and a Left one twip off does not either.
   void onlyTheMarkersLeftMarksARemovedCard() {
-    TableFixture table;
-    Form1& form = table.form;
-    const float marker = form.Picture1().Left();
-    form.Pic(21).Move(marker, 2760);
-    form.Pic(22).SetLeft(marker);
-    QCOMPARE(IsFree(form, 15), kTrue);
-    form.Pic(22).SetLeft(marker + 1);
-    form.Pic(22).SetVisible(false);
-    form.Pic(22).SetEnabled(false);
-    QCOMPARE(IsFree(form, 15), kFalse);
+    MemoryTable table;
+    const float marker = table.Picture1().Left();
+    table.Pic(21).Move(marker, 2760);
+    table.Pic(22).SetLeft(marker);
+    QCOMPARE(IsFree(table, 15), kTrue);
+    table.Pic(22).SetLeft(marker + 1);
+    table.Pic(22).SetVisible(false);
+    table.Pic(22).SetEnabled(false);
+    QCOMPARE(IsFree(table, 15), kFalse);
   }
 
   void placeCardIgnoresPlacesOutsideThePyramid() {
-    TableFixture table;
-    Form1& form = table.form;
-    const float left = form.Pic(kStockPlace).Left();
-    const float top = form.Pic(kStockPlace).Top();
-    PlaceCard(form, kStockPlace);
-    PlaceCard(form, -1);
-    QCOMPARE(form.Pic(kStockPlace).Left(), left);
-    QCOMPARE(form.Pic(kStockPlace).Top(), top);
+    MemoryTable table;
+    const float left = table.Pic(kStockPlace).Left();
+    const float top = table.Pic(kStockPlace).Top();
+    PlaceCard(table, kStockPlace);
+    PlaceCard(table, -1);
+    QCOMPARE(table.Pic(kStockPlace).Left(), left);
+    QCOMPARE(table.Pic(kStockPlace).Top(), top);
   }
 };
 
-QTEST_MAIN(PyramidTest)
+QTEST_APPLESS_MAIN(PyramidTest)
 #include "test_pyramid.moc"

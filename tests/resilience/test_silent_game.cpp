@@ -120,10 +120,7 @@ void SilentGameTest::gameGoesOnWithoutSound() {
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.mnuGame_Click();
-  GameState state = form.game().State();
-  state.Deck = DeckWith({{22, 13}, {23, 6}, {24, 7}});
-  form.game().SetState(state);
-  for (int16_t p = 1; p <= kPyramidCards; ++p) form.ShowCard(form.Pic(static_cast<int16_t>(p - 1)), state.Deck(p));
+  PutInDeck(form.game(), form, DeckWith({{22, 13}, {23, 6}, {24, 7}}));
 
   Click(form, {30, 270}, "the king");
   QCOMPARE(form.game().State().RemovedCount, 1);

@@ -85,6 +85,7 @@ class Soak {
     int rulesBoxes;
     int exits;
     int cardClicks;
+    int deckClicks;
   };
 
   Played Play(Kind kind);
@@ -113,6 +114,7 @@ class Soak {
   DeckArray dealt_{};
   QString dealFault_;
   int cardClicks_ = 0;
+  int deckClicks_ = 0;
   const QSize naturalSize_;
 };
 
@@ -123,6 +125,7 @@ Soak::Soak(TableFixture& table, uint32_t seed)
   for (int16_t place = 0; place < kCardPlaces; ++place) {
     QObject::connect(&form_.Pic(place), &PictureBox::clicked, &connections_, [this] { ++cardClicks_; });
   }
+  QObject::connect(&form_.NewCard(), &PictureBox::clicked, &connections_, [this] { ++deckClicks_; });
   // The rules box runs an event loop of its own; this timer fires inside it
   // and ends it, whichever action opened it.
   QObject::connect(&modalCloser_, &QTimer::timeout, &connections_, [this] { CloseModal(); });
@@ -130,7 +133,7 @@ Soak::Soak(TableFixture& table, uint32_t seed)
 }
 
 bool Soak::Step(QString* why) {
-  const Before before{table_.State(), rulesBoxes, exits, cardClicks_};
+  const Before before{table_.State(), rulesBoxes, exits, cardClicks_, deckClicks_};
   const Kind kind = pending_.empty() ? static_cast<Kind>(kinds_(random_)) : Kind::Useful;
   recent_.push_back(Play(kind));
   if (recent_.size() > 25) recent_.pop_front();
@@ -247,12 +250,9 @@ void Soak::OnDeal() {
   ++deals;
   invariants_.NewGame();
   QString why;
-  if (!invariants_.Hold(false, &why) && dealFault_.isEmpty()) dealFault_ = "as dealt: " + why;
+  if (!invariants_.Hold({}, &why) && dealFault_.isEmpty()) dealFault_ = "as dealt: " + why;
   dealt_ = ShuffledDeck(random_);
-  GameState state = table_.State();
-  state.Deck = dealt_;
-  form_.game().SetState(state);
-  for (int16_t p = 1; p <= kPyramidCards; ++p) form_.ShowCard(form_.Pic(static_cast<int16_t>(p - 1)), dealt_(p));
+  PutInDeck(form_.game(), form_, dealt_);
   invariants_.NewGame();
 }
 
@@ -279,7 +279,7 @@ bool Soak::Checked(const Before& before, QString* why) {
   }
   if (!form_.isVisible() && !ShownAgain(why)) return false;
   deepest = std::max<int>(deepest, table_.State().RemovedCount);
-  return invariants_.Hold(cardClicks_ != before.cardClicks, why);
+  return invariants_.Hold({cardClicks_ != before.cardClicks, deckClicks_ != before.deckClicks}, why);
 }
 
 // After Exit the run goes on in the same window, shown again.

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "game/card_cue.h"
 #include "sound/sound_module.h"
 
 class SoundPathTest : public QObject {
@@ -15,7 +16,7 @@ class SoundPathTest : public QObject {
 void SoundPathTest::isTheNameInTheProgramFolder_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("file");
-  QTest::newRow("the game's cue") << "card" << "/card.wav";
+  QTest::newRow("the game's cue") << QString(zarimbo::kCardCue) << "/card.wav";
   QTest::newRow("spaces and non-ASCII") << "Käse Brot" << "/Käse Brot.wav";
 }
 

@@ -11,27 +11,53 @@
 
 namespace zarimbo {
 
+// What took a click since the last check.
+struct Clicked {
+  bool card = false;
+  bool deck = false;
+};
+
 // What must hold between any two clicks, whatever the player did: the deck
 // and the table agree with each other and with the game being played.
 class Invariants {
  public:
   explicit Invariants(Form1& form) : form_(form) {}
 
-  // Remembers the pyramid of the game just dealt.
-  void NewGame() { pyramid_ = Pyramid(); }
+  // Remembers the game just dealt: its pyramid, and its stock place empty.
+  void NewGame() {
+    pyramid_ = Pyramid();
+    blank_ = true;
+    last_ = State();
+  }
 
-  // Checks everything; cardClick says a card place took a click since the
-  // last check, which rewrites the count label. On failure, why says what
-  // broke.
-  bool Hold(bool cardClick, QString* why) const {
-    return CountsInRange(why) && EachCardOnce(why) && PyramidKept(why) && TableAgrees(cardClick, why);
+  // Checks everything after what clicked took its clicks; a click on a card
+  // place rewrites the count label. On failure, why says what broke.
+  bool Hold(Clicked clicked, QString* why) {
+    FollowStockPlace(clicked);
+    last_ = State();
+    return CountsInRange(why) && EachCardOnce(why) && PyramidKept(why) && TableAgrees(clicked.card, why);
   }
 
  private:
   using PyramidCards = std::array<CardNumber, kPyramidCards>;
 
+  const GameState& State() const { return form_.game().State(); }
+
+  // The rules leave the stock place empty from a deal to the next turn, and
+  // after the card at the front of the stock leaves: each stock card that
+  // leaves takes StockPos one down, and one that would take it below the
+  // front empties the place instead.
+  void FollowStockPlace(Clicked clicked) {
+    const int16_t removed = static_cast<int16_t>(last_.DeckCount - State().DeckCount);
+    if (removed > 0) {
+      blank_ = last_.StockPos - removed < kFirstStockPos;
+    } else if (clicked.deck) {
+      blank_ = false;
+    }
+  }
+
   bool CountsInRange(QString* why) const {
-    const GameState& s = form_.game().State();
+    const GameState& s = State();
     if (s.DeckCount < kPyramidCards || s.DeckCount > kCardsInPack) return Fail(why, "DeckCount out of range");
     if (s.StockPos < kFirstStockPos || s.StockPos > std::max<int16_t>(kFirstStockPos, s.DeckCount)) {
       return Fail(why, QString("StockPos %1 with DeckCount %2").arg(s.StockPos).arg(s.DeckCount));
@@ -41,7 +67,7 @@ class Invariants {
   }
 
   bool EachCardOnce(QString* why) const {
-    const GameState& s = form_.game().State();
+    const GameState& s = State();
     std::array<bool, kCardsInPack + 1> seen{};
     for (int16_t p = 1; p <= s.DeckCount; ++p) {
       const CardNumber card = s.Deck(p);
@@ -56,22 +82,36 @@ class Invariants {
   bool PyramidKept(QString* why) const { return Pyramid() == pyramid_ || Fail(why, "the pyramid's cards changed"); }
 
   bool TableAgrees(bool cardClick, QString* why) const {
-    const GameState& s = form_.game().State();
+    const GameState& s = State();
     int hidden = 0;
     for (int16_t slot = 0; slot < kPyramidCards; ++slot) hidden += form_.Pic(slot).Visible() ? 0 : 1;
     if (hidden != s.RemovedCount) return Fail(why, QString("%1 hidden, %2 counted").arg(hidden).arg(s.RemovedCount));
-    const int16_t shown = TableFixture::Shown(form_.Pic(kStockPlace));
-    if (shown != 0 && shown != s.Deck(s.StockPos)) return Fail(why, "stock place shows another card");
-    if (shown == 0 && s.StockPos != kFirstStockPos) return Fail(why, "empty stock place away from the front");
+    if (!StockPlaceAgrees(why)) return false;
     if (cardClick && form_.lblLeft().text() != QString("Cards left %1").arg(kPyramidCards - s.RemovedCount)) {
       return Fail(why, "label " + form_.lblLeft().text());
     }
     return true;
   }
 
+  // Whenever no stock card is to be shown, because the stock is gone or the
+  // rules left the place empty, the place shows nothing; otherwise it shows
+  // the card at StockPos.
+  bool StockPlaceAgrees(QString* why) const {
+    const GameState& s = State();
+    const int16_t shown = TableFixture::Shown(form_.Pic(kStockPlace));
+    if (blank_ || s.DeckCount < kFirstStockPos) {
+      return shown == 0 || Fail(why, QString("stock place shows card %1 with no stock card up").arg(shown));
+    }
+    if (shown != s.Deck(s.StockPos)) {
+      return Fail(why, QString("stock place shows card %1, position %2 holds %3")
+                           .arg(shown).arg(s.StockPos).arg(s.Deck(s.StockPos)));
+    }
+    return true;
+  }
+
   PyramidCards Pyramid() const {
     PyramidCards cards;
-    for (int16_t p = 1; p <= kPyramidCards; ++p) cards[p - 1] = form_.game().State().Deck(p);
+    for (int16_t p = 1; p <= kPyramidCards; ++p) cards[p - 1] = State().Deck(p);
     return cards;
   }
 
@@ -82,6 +122,10 @@ class Invariants {
 
   Form1& form_;
   PyramidCards pyramid_{};
+  // Whether the rules have left the stock place empty.
+  bool blank_ = true;
+  // The state at the last check.
+  GameState last_;
 };
 
 }  // namespace zarimbo

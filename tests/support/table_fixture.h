@@ -2,14 +2,12 @@
 
 #include <QImage>
 #include <cstddef>
-#include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/game_state.h"
+#include "known_deck.h"
 #include "window/card_pictures.h"
 #include "window/form1.h"
 
@@ -20,21 +18,13 @@ namespace zarimbo {
 class TableFixture {
  public:
   TableFixture()
-      : form([this](const std::string& name) {
-          sounds.push_back(name);
-          if (atCue) atCue();
-        }) {}
+      : form([this](const std::string& name) { sounds.push_back(name); }) {}
 
   // Deals through New Game, then puts the given deck in place of the drawn
-  // one and shows its pyramid.
+  // one and shows its pyramid; the game starts with no cue played.
   void Deal(const DeckArray& deck) {
     form.mnuGame_Click();
-    GameState state = form.game().State();
-    state.Deck = deck;
-    form.game().SetState(state);
-    for (int16_t p = 1; p <= kPyramidCards; ++p) {
-      form.ShowCard(form.Pic(static_cast<int16_t>(p - 1)), deck(p));
-    }
+    PutInDeck(form.game(), form, deck);
     sounds.clear();
   }
 
@@ -65,8 +55,6 @@ class TableFixture {
   PictureBox& Pic(int16_t index) { return form.Pic(index); }
 
   std::vector<std::string> sounds;
-  // Runs at each cue, to look at the table as the sound starts.
-  std::function<void()> atCue;
   Form1 form;
 
  private:
@@ -80,24 +68,5 @@ class TableFixture {
     return hash;
   }
 };
-
-// A deck with the given cards at the given positions and the other cards, in
-// ascending order, at the other positions.
-inline DeckArray DeckWith(std::initializer_list<std::pair<int16_t, int16_t>> placed) {
-  DeckArray deck;
-  std::vector<bool> used(kCardsInPack + 1, false);
-  for (const auto& [position, card] : placed) {
-    deck(position) = card;
-    used[card] = true;
-  }
-  int16_t next = 1;
-  for (int16_t p = 1; p <= kCardsInPack; ++p) {
-    if (deck(p) != 0) continue;
-    while (used[next]) ++next;
-    deck(p) = next;
-    used[next] = true;
-  }
-  return deck;
-}
 
 }  // namespace zarimbo

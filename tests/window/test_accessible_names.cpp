@@ -75,7 +75,7 @@ class AccessibleNamesTest : public QObject {
     for (int16_t i = 0; i < kCardPlaces; ++i) QCOMPARE(Spoken(form.Pic(i)), kEmpty);
 
     form.mnuGame_Click();
-    for (int16_t slot = 0; slot < kPyramidSlots; ++slot) {
+    for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
       QCOMPARE(Spoken(form.Pic(slot)), NameOfFaceShown(form.Pic(slot)));
     }
     QCOMPARE(Spoken(form.Pic(kStockPlace)), kEmpty);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../support/table_fixture.h"
+#include "game/pyramid.h"
 #include "window/rules_text.h"
 
 using namespace zarimbo;
@@ -149,6 +150,22 @@ class Form1Test : public QObject {
     QCOMPARE(controls.at(name)->geometry(), pixels);
   }
 
+  // Each pyramid picture stands where its twips say, at the size of a card
+  // place, and none at the marker's Left, which would make a fresh card look
+  // removed.
+  void pyramidPicturesInPixels() {
+    TableFixture table;
+    Form1& form = table.form;
+    for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+      PictureBox& picture = form.Pic(slot);
+      picture.Move(1, 1);
+      PlaceCard(form, slot);
+      QCOMPARE(picture.pos(), QPoint(qRound(picture.Left() / 15), qRound(picture.Top() / 15)));
+      QCOMPARE(picture.size(), QSize(71, 95));
+      QVERIFY(picture.Left() != form.Picture1().Left());
+    }
+  }
+
   void label() {
     TableFixture table;
     QLabel& label = table.form.lblLeft();
@@ -222,6 +239,52 @@ class Form1Test : public QObject {
     ClickTable(form, QPoint(60, 250));
     QCOMPARE(watch.Receiver(), 15);
     QCOMPARE(table.State().SelCount, 1);
+  }
+
+  // On the marker a removed picture keeps its size, and a click sent to it
+  // straight is refused by the toolkit.
+  void aRemovedPictureTakesNoClick() {
+    TableFixture table;
+    Form1& form = table.form;
+    table.Deal(DeckWith({{22, 13}}));
+    form.Pic_Click(21);
+    const PictureBox& king = form.Pic(21);
+    QCOMPARE(king.pos(), form.Picture1().pos());
+    QCOMPARE(king.size(), QSize(71, 95));
+    QTest::mouseClick(&form.Pic(21), Qt::LeftButton);
+    QCOMPARE(table.State().RemovedCount, 1);
+    QCOMPARE(table.sounds.size(), std::size_t{1});
+  }
+
+  // New Game, from a fresh window or in the middle of a game, shows the
+  // faces of positions 1..28 in slots 0..27, empties the stock place and
+  // opens the deck, all without a sound.
+  void newGameShowsThePyramid_data() {
+    QTest::addColumn<bool>("midGame");
+    QTest::newRow("fresh window") << false;
+    QTest::newRow("middle of a game") << true;
+  }
+
+  void newGameShowsThePyramid() {
+    QFETCH(bool, midGame);
+    TableFixture table;
+    Form1& form = table.form;
+    if (midGame) {
+      table.Deal(DeckWith({{22, 13}}));
+      form.Pic_Click(21);
+      form.NewCard_Click();
+      QVERIFY(form.Pic(kStockPlace).HasPicture());
+    }
+    table.sounds.clear();
+    form.mnuGame_Click();
+    for (int16_t p = 1; p <= kPyramidCards; ++p) {
+      const PictureBox& picture = form.Pic(static_cast<int16_t>(p - 1));
+      QCOMPARE(TableFixture::Shown(picture), table.State().Deck(p));
+      QVERIFY(picture.Visible());
+    }
+    QCOMPARE(TableFixture::Shown(form.Pic(kStockPlace)), 0);
+    QVERIFY(form.NewCard().Enabled());
+    QVERIFY(table.sounds.empty());
   }
 
   void menus_data() {

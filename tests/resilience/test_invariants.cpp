@@ -46,9 +46,11 @@ class InvariantsTest : public QObject {
     QWindow* window = form.windowHandle();
     int cleared = 0;
     int cardClicks = 0;
+    int deckClicks = 0;
     for (int16_t place = 0; place < kCardPlaces; ++place) {
       connect(&form.Pic(place), &PictureBox::clicked, this, [&] { ++cardClicks; });
     }
+    connect(&form.NewCard(), &PictureBox::clicked, this, [&] { ++deckClicks; });
     for (int game = 0; game < kGames; ++game) {
       table.Deal(ShuffledDeck(random));
       if (shortStock) {
@@ -61,9 +63,10 @@ class InvariantsTest : public QObject {
         for (const int16_t place : NextClicks(table, random)) {
           const QPoint point = PointIn(AreaOf(form, place), random);
           const int cardClicksBefore = cardClicks;
+          const int deckClicksBefore = deckClicks;
           QTest::mouseClick(window, Qt::LeftButton, {}, form.TableArea().mapTo(&form, point));
           QString why;
-          QVERIFY2(invariants.Hold(cardClicks != cardClicksBefore, &why),
+          QVERIFY2(invariants.Hold({cardClicks != cardClicksBefore, deckClicks != deckClicksBefore}, &why),
                    qPrintable(QString("game %1, click %2: %3").arg(game).arg(click).arg(why)));
           ++click;
         }

@@ -12,7 +12,7 @@
 #include "game/card_identity.h"
 #include "indexed_gif.h"
 #include "picture_to_indexed.h"
-#include "window/table_layout.h"
+#include "window/table_colours.h"
 
 using namespace zarimbo::artwork;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "card_flick.h"
+#include "game/card_cue.h"
 
 using namespace zarimbo::artwork;
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  const std::string path = std::string(argv[1]) + "/card.wav";
+  const std::string path = std::string(argv[1]) + "/" + zarimbo::kCardCue + ".wav";
   const std::vector<int16_t> samples = SynthesizeCardFlick();
   SF_INFO info{};
   info.samplerate = kFlickSampleRate;

@@ -1,5 +1,6 @@
 // The three menu commands of the table window.
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "form1.h"
 #include "game/pyramid.h"
@@ -13,8 +14,17 @@ void Form1::mnuGame_Click() {
   newCard_->SetEnabled(true);
 }
 
+// A message over the table, not a window of its own: it keeps its size and
+// can be closed but not minimised or maximised, which matters where Qt draws
+// the title bar itself (Wayland). A box hidden by minimising would leave the
+// table blocked behind it.
 void Form1::mnuRules_Click() {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zarimbo Rules"), RulesText(), QMessageBox::Ok, this);
+  constexpr Qt::WindowFlags kMessageFrame = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zarimbo Rules"), RulesText(), QMessageBox::Ok, this,
+                  kMessageFrame);
+  // Some styles give dialog buttons an icon; the box shows none at all.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();
 }
 

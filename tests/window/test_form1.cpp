@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +62,16 @@ QMessageBox* WaitForMessageBox() {
   return opened ? box : nullptr;
 }
 
+// A style that puts icons on dialog buttons, as some desktops' styles do.
+class IconButtonsStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 // What a message box showed while it was open.
 struct SeenBox {
   QString title;
@@ -69,6 +80,10 @@ struct SeenBox {
   QMessageBox::StandardButtons standardButtons;
   qsizetype buttons = 0;
   bool modal = false;
+  Qt::WindowFlags flags;
+  bool fixedSize = false;
+  bool okHasIcon = false;
+  QRect frame;
 };
 
 // Runs open(), which is to show a modal message box, reads the box and closes
@@ -80,8 +95,17 @@ std::optional<SeenBox> ReadAndClose(const std::function<void()>& open) {
   QTimer::singleShot(0, [&] {
     QMessageBox* box = WaitForMessageBox();
     if (box == nullptr) return;
-    seen = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                   box->buttons().size(),  box->isModal()};
+    const QAbstractButton* ok = box->button(QMessageBox::Ok);
+    seen = SeenBox{box->windowTitle(),
+                   box->text(),
+                   box->icon(),
+                   box->standardButtons(),
+                   box->buttons().size(),
+                   box->isModal(),
+                   box->windowFlags(),
+                   box->minimumSize() == box->maximumSize(),
+                   ok != nullptr && !ok->icon().isNull(),
+                   box->frameGeometry()};
     QTest::keyClick(box, Qt::Key_Return);
     if (box->isVisible()) box->done(QMessageBox::Ok);
   });
@@ -370,7 +394,10 @@ class Form1Test : public QObject {
     table.Deal(DeckWith({{23, 6}, {24, 7}}));
     form.Pic_Click(22);
     const GameState before = table.State();
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new IconButtonsStyle);
     const std::optional<SeenBox> box = ReadAndClose([&] { form.mnuRules_Click(); });
+    QApplication::setStyle(styleName);
     QVERIFY(box.has_value());
     QCOMPARE(box->title, QString("Zarimbo Rules"));
     QCOMPARE(box->text, RulesText());
@@ -378,6 +405,15 @@ class Form1Test : public QObject {
     QCOMPARE(box->buttons, 1);
     QCOMPARE(box->standardButtons, QMessageBox::Ok);
     QVERIFY(box->modal);
+    QVERIFY(!box->okHasIcon);
+    // A fixed box with a close button and nothing to minimise or maximise it,
+    // centred over the table.
+    QVERIFY(box->fixedSize);
+    QVERIFY(box->flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(box->flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!box->flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!box->flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY((box->frame.center() - form.frameGeometry().center()).manhattanLength() <= 2);
     QCOMPARE(table.State(), before);
     form.Pic_Click(23);
     QCOMPARE(table.State().RemovedCount, 2);

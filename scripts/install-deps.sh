@@ -7,9 +7,10 @@ packages=(
   # build
   g++ cmake make pkg-config
   qt6-base-dev libcanberra-dev libgif-dev libsndfile1-dev
-  # run: the picture plugins, a font for the count label, the sound driver and
-  # the sound theme whose default sound stands in for a card.wav that cannot
-  # be played
+  # run: the picture plugins, a font for the count label (also the typeface
+  # the face test reads the faces' ranks against), the sound driver and the
+  # sound theme whose default sound stands in for a card.wav that cannot be
+  # played
   fonts-dejavu-core libcanberra-pulse sound-theme-freedesktop
   # tests: a display, input, a sound server, sanitizers and fuzzing, and
   # fontconfig's font list, to hide every font from the face generator

@@ -1,20 +1,12 @@
 // The 52 card faces as the game finds them beside its program and reads them.
-#include <QCoreApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QTest>
 
+#include "card_face_files.h"
+#include "face_ink.h"
 #include "skip_unless_qt_reads.h"
 
 namespace {
-
-constexpr int kCards = 52;
-const QSize kFaceSize(142, 190);
-
-// Hearts and diamonds are the cards 14..39.
-bool RedSuit(int number) { return number >= 14 && number <= 39; }
-
-bool Reddish(QRgb c) { return qAlpha(c) == 255 && qRed(c) >= 128 && qGreen(c) * 2 < qRed(c) && qBlue(c) * 2 < qRed(c); }
 
 bool White(QRgb c) { return c == qRgb(255, 255, 255); }
 
@@ -29,7 +21,7 @@ int CountInRect(const QImage& image, const QRect& rect, bool (*test)(QRgb)) {
   return count;
 }
 
-bool Ink(QRgb c) { return qAlpha(c) == 255 && qGray(c) < 160; }
+bool AnyInk(QRgb c) { return qAlpha(c) == 255 && qGray(c) < 160; }
 
 }  // namespace
 
@@ -39,14 +31,8 @@ class CardFacesTest : public QObject {
  private slots:
   void initTestCase() {
     SkipUnlessQtReads("gif");
-    for (int n = 1; n <= kCards; ++n) {
-      const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/card%1.gif").arg(n);
-      QImageReader reader(path, "gif");
-      reader.setDecideFormatFromContent(false);
-      const QImage face = reader.read();
-      QVERIFY2(!face.isNull(), qPrintable(path + ": " + reader.errorString()));
-      faces_.append(face.convertToFormat(QImage::Format_ARGB32));
-    }
+    const QString error = ReadCardFaces(faces_);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
   }
 
   void face_data() {
@@ -70,15 +56,15 @@ class CardFacesTest : public QObject {
   }
 
   void suitColour_data() { face_data(); }
+  // Red cards carry red ink and no black, black cards black and no red.
   void suitColour() {
     QFETCH(int, number);
     const QImage& face = faces_[number - 1];
-    const int red = CountInRect(face, face.rect(), Reddish);
-    if (RedSuit(number)) {
-      QVERIFY2(red > 200, qPrintable(QStringLiteral("only %1 red pixels").arg(red)));
-    } else {
-      QCOMPARE(red, 0);
-    }
+    const auto [suit, other] =
+        IsRedCard(number) ? std::pair(Ink::kRed, Ink::kBlack) : std::pair(Ink::kBlack, Ink::kRed);
+    const int inSuit = InkMask(face, face.rect(), suit).Count();
+    QVERIFY2(inSuit > 200, qPrintable(QStringLiteral("only %1 pixels in the suit's colour").arg(inSuit)));
+    QCOMPARE(InkMask(face, face.rect(), other).Count(), 0);
   }
 
   // A covered card shows only its top quarter, so the corner index must lie
@@ -87,9 +73,9 @@ class CardFacesTest : public QObject {
   void indexFitsTheVisibleStrip() {
     QFETCH(int, number);
     const QImage& face = faces_[number - 1];
-    QVERIFY(CountInRect(face, QRect(3, 3, 28, 44), Ink) > 60);
-    QVERIFY(CountInRect(face, QRect(111, 143, 28, 44), Ink) > 60);
-    QCOMPARE(CountInRect(face, QRect(3, 48, 28, 94), Ink), 0);
+    QVERIFY(CountInRect(face, QRect(3, 3, 28, 44), AnyInk) > 60);
+    QVERIFY(CountInRect(face, QRect(111, 143, 28, 44), AnyInk) > 60);
+    QCOMPARE(CountInRect(face, QRect(3, 48, 28, 94), AnyInk), 0);
   }
 
   void facesDifferPairwise() {

@@ -3,41 +3,79 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "fatal_error.h"
 #include "game/card_identity.h"
+#include "gif_reader.h"
 #include "sound/program_folder.h"
 
 namespace zarimbo {
+namespace {
+
+// Threads that read the faces of a deal, the window's own among them: a
+// face takes a fraction of a millisecond, so more would cost more to start
+// than they save.
+constexpr unsigned kMostReaders = 4;
+
+// A card's face read from its file; the error names the file.
+GifPicture ReadFace(const QString& path) {
+  const auto failure = [&](const QString& reason) {
+    return GifPicture{{}, QStringLiteral("cannot load card picture %1: %2").arg(path, reason)};
+  };
+  // Reading a pipe or a device would wait for ever instead of failing.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) return failure(QStringLiteral("not a regular file"));
+  // Opened here so that the error says why a file cannot be read; the
+  // picture reader only knows that it found nothing.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
+  GifPicture face = ReadGif(file.readAll());
+  if (face.picture.isNull()) return failure(face.error);
+  return face;
+}
+
+// Shows a face that was read, or ends the program with why it could not be.
+void Show(PictureBox& control, CardNumber cardNumber, const GifPicture& face) {
+  if (face.picture.isNull()) FatalError(face.error);
+  control.SetPicture(face.picture);
+  // A screen reader says the card the picture shows.
+  control.setAccessibleName(QString::fromStdString(CardName(cardNumber)));
+}
+
+// Reads the files into faces, each by whichever thread comes to it first.
+std::vector<GifPicture> ReadFaces(const std::vector<QString>& paths) {
+  std::vector<GifPicture> faces(paths.size());
+  std::atomic<std::size_t> next = 0;
+  const auto read = [&] {
+    for (std::size_t i = next++; i < paths.size(); i = next++) faces[i] = ReadFace(paths[i]);
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostReaders);
+  std::vector<std::jthread> helpers;
+  for (unsigned t = 1; t < threads && t < paths.size(); ++t) helpers.emplace_back(read);
+  read();
+  return faces;
+}
+
+}  // namespace
 
 QString CardPicturePath(CardNumber cardNumber) {
   return ProgramFolder() + QDir::separator() + QStringLiteral("card%1.gif").arg(cardNumber);
 }
 
 void ShowCard(PictureBox& control, CardNumber cardNumber) {
-  const QString path = CardPicturePath(cardNumber);
-  // Reading a pipe or a device would wait for ever instead of failing.
-  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
-    FatalError(QStringLiteral("cannot load card picture %1: not a regular file").arg(path));
-  }
-  // Opened here so that the error says why a file cannot be read; the
-  // picture reader only knows that it found nothing.
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    FatalError(QStringLiteral("cannot load card picture %1: %2").arg(path, file.errorString()));
-  }
-  QImageReader reader(&file, "gif");
-  // Card faces are GIF pictures; a file of any other kind is an error, not a
-  // picture to guess at.
-  reader.setDecideFormatFromContent(false);
-  const QImage face = reader.read();
-  if (face.isNull()) {
-    FatalError(QStringLiteral("cannot load card picture %1: %2").arg(path, reader.errorString()));
-  }
-  control.SetPicture(face);
-  // A screen reader says the card the picture shows.
-  control.setAccessibleName(QString::fromStdString(CardName(cardNumber)));
+  Show(control, cardNumber, ReadFace(CardPicturePath(cardNumber)));
+}
+
+void ShowCards(std::span<PictureBox* const> controls, std::span<const CardNumber> cardNumbers) {
+  if (controls.size() != cardNumbers.size()) throw std::invalid_argument("a card for each control");
+  std::vector<QString> paths;
+  for (const CardNumber cardNumber : cardNumbers) paths.push_back(CardPicturePath(cardNumber));
+  const std::vector<GifPicture> faces = ReadFaces(paths);
+  for (std::size_t i = 0; i < controls.size(); ++i) Show(*controls[i], cardNumbers[i], faces[i]);
 }
 
 void ClearCard(PictureBox& control) {

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -46,17 +46,31 @@ void Show(PictureBox& control, CardNumber cardNumber, const GifPicture& face) {
   control.setAccessibleName(QString::fromStdString(CardName(cardNumber)));
 }
 
-// Reads the files into faces, each by whichever thread comes to it first.
+// The threads that help the window's own to read a deal's faces, kept from
+// deal to deal and asleep in between, each with its part of the allocator.
+QThreadPool& Helpers() {
+  static QThreadPool* const helpers = [] {
+    auto* pool = new QThreadPool;
+    pool->setMaxThreadCount(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostReaders)) - 1);
+    pool->setExpiryTimeout(-1);
+    return pool;
+  }();
+  return *helpers;
+}
+
+// Reads the files into faces, every n-th by each thread. Each thread takes
+// the memory of its faces from its own part of the allocator, as many faces
+// at every deal, so that the memory held stays the same from deal to deal.
 std::vector<GifPicture> ReadFaces(const std::vector<QString>& paths) {
   std::vector<GifPicture> faces(paths.size());
-  std::atomic<std::size_t> next = 0;
-  const auto read = [&] {
-    for (std::size_t i = next++; i < paths.size(); i = next++) faces[i] = ReadFace(paths[i]);
+  QThreadPool& helpers = Helpers();
+  const std::size_t threads = static_cast<std::size_t>(helpers.maxThreadCount()) + 1;
+  const auto read = [&](std::size_t first) {
+    for (std::size_t i = first; i < paths.size(); i += threads) faces[i] = ReadFace(paths[i]);
   };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostReaders);
-  std::vector<std::jthread> helpers;
-  for (unsigned t = 1; t < threads && t < paths.size(); ++t) helpers.emplace_back(read);
-  read();
+  for (std::size_t t = 1; t < threads; ++t) helpers.start([&read, t] { read(t); });
+  read(0);
+  helpers.waitForDone();
   return faces;
 }
 

@@ -6,14 +6,16 @@
 #
 #   bench/run.sh            (or: make bench)
 #
-# ZARIMBO_BENCH_BUILD names the build folder (build-bench), and
-# ZARIMBO_BENCH_RUNS the start-ups of each program (20).
+# ZARIMBO_BENCH_BUILD names the build folder (build-bench),
+# ZARIMBO_BENCH_RUNS the start-ups of each program (20), and
+# ZARIMBO_BENCH_FRAME_RUNS the inputs timed to their frames (21).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${ZARIMBO_BENCH_BUILD:-$root/build-bench}
 runs=${ZARIMBO_BENCH_RUNS:-20}
+frame_runs=${ZARIMBO_BENCH_FRAME_RUNS:-21}
 results=$here/RESULTS.md
 # Google Benchmark: repetitions in random order, so that a slow spell of the
 # machine falls on the figure and on its floor alike.
@@ -25,7 +27,7 @@ for tool in cmake Xvfb xdotool; do
 done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZARIMBO_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zarimbo floor_window first_frame bench_new_game bench_clicks \
+cmake --build "$build" -j"$(nproc)" --target zarimbo floor_window first_frame input_to_frame bench_new_game bench_clicks \
   memory_new_games >/dev/null
 
 figures=$(mktemp)
@@ -53,6 +55,8 @@ gbench() { # PROGRAM
 
 echo "bench: start-up, $runs runs of each program" >&2
 "$here/startup.sh" "$build" "$runs" >>"$figures"
+echo "bench: input to frame" >&2
+"$here/frames.sh" "$build" "$frame_runs" >>"$figures"
 echo "bench: New Game" >&2
 gbench bench_new_game >>"$figures"
 echo "bench: clicks" >&2

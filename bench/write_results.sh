@@ -9,11 +9,21 @@ set -euo pipefail
 declare -A f
 while read -r name value; do f[$name]=$value; done <"${1:?the figures file}"
 
-# A click may take 1 % of a frame at 60 Hz.
-click_budget_us=167
-# Start-up and New Game may cost this much more than their floors.
-startup_most=1.2
+# A click may cost this many times the bare decoding of a face, and this
+# much more.
+click_most=1.3
+click_extra_us=100
+# From a click to its frame, at most.
+click_frame_most_ms=2
+# From Ctrl+N to the dealt pyramid on the screen: at most this many times
+# the floor, and within one frame at 60 Hz.
+new_game_frame_most=2.5
+frame_ms=16.7
+# Start-up and New Game's CPU may cost this much more than their floors.
+startup_most=1.1
 new_game_most=1.3
+# Peak memory may lie this much above the floor's.
+memory_most_extra_kib=2048
 # Waiting costs no timer: beyond a handful of wake-ups in the span there is
 # one, and under a millisecond of CPU.
 idle_most_wakeups=5
@@ -31,6 +41,8 @@ row() { local IFS='|'; echo "|$*|"; }
 
 startup_ratio=$(ratio "${f[startup_game_ms]}" "${f[startup_floor_ms]}")
 new_game_ratio=$(ratio "${f[NewGame_cpu_us]}" "${f[DecodeFacesFloor_cpu_us]}")
+new_game_frame_ratio=$(ratio "${f[frames_new_game_ms]}" "${f[frames_new_game_floor_ms]}")
+click_budget_us=$(calc "${f[DecodeFaceFloor_cpu_us]} * $click_most + $click_extra_us")
 
 cat <<EOF
 # Benchmark results
@@ -60,6 +72,10 @@ row " Start-up: exec to the first frame of the table on the screen, ${f[startup_
   " at most ${startup_most}x " " $(met "$startup_ratio <= $startup_most") "
 row " ... CPU used by then " " $(ms "${f[startup_game_cpu_ms]}") " " $(ms "${f[startup_floor_cpu_ms]}") " \
   " $(ratio "${f[startup_game_cpu_ms]}" "${f[startup_floor_cpu_ms]}") " " " " "
+row " New Game: Ctrl+N to the dealt pyramid on the screen, ${f[frames_runs]} runs " \
+  " $(ms "${f[frames_new_game_ms]}") " " $(ms "${f[frames_new_game_floor_ms]}") (floor_window --deal) " \
+  " $new_game_frame_ratio " " at most ${new_game_frame_most}x and ${frame_ms} ms " \
+  " $(met "$new_game_frame_ratio <= $new_game_frame_most && ${f[frames_new_game_ms]} <= $frame_ms") "
 row " New Game: deal, 28 faces read and decoded, CPU " " $(us "${f[NewGame_cpu_us]}") " \
   " $(us "${f[DecodeFacesFloor_cpu_us]}") (28 faces decoded alone) " " $new_game_ratio " \
   " at most ${new_game_most}x " " $(met "$new_game_ratio <= $new_game_most") "
@@ -70,12 +86,16 @@ for click in PairClick TurnClick; do
     PairClick) what="Click that removes a pair, with the repaint, CPU" ;;
     TurnClick) what="Click on the deck (a turn), with the repaint, CPU" ;;
   esac
-  row " $what " " $(us "${f[${click}_cpu_us]}") " " $click_budget_us µs (1 % of a 60 Hz frame) " \
-    " $(ratio "${f[${click}_cpu_us]}" "$click_budget_us") " " under the budget " \
-    " $(met "${f[${click}_cpu_us]} < $click_budget_us") "
+  row " $what " " $(us "${f[${click}_cpu_us]}") " \
+    " $(us "$click_budget_us") (${click_most} x $(us "${f[DecodeFaceFloor_cpu_us]}"), giflib's bare decode of a face, + ${click_extra_us} µs) " \
+    " $(ratio "${f[${click}_cpu_us]}" "$click_budget_us") " " within the budget " \
+    " $(met "${f[${click}_cpu_us]} <= $click_budget_us") "
   row " ... wall clock " " $(us "${f[${click}_real_us]}") " " " \
     " $(ratio "${f[${click}_real_us]}" "$click_budget_us") " " " " "
 done
+row " Click on the deck to the turned card on the screen, ${f[frames_runs]} runs " " $(ms "${f[frames_turn_ms]}") " \
+  " ${click_frame_most_ms} ms " " $(ratio "${f[frames_turn_ms]}" "$click_frame_most_ms") " " at most ${click_frame_most_ms} ms " \
+  " $(met "${f[frames_turn_ms]} <= $click_frame_most_ms") "
 
 cat <<EOF
 
@@ -107,14 +127,16 @@ cat <<EOF
 
 ## Memory
 
-Resident sizes in KiB. The goal: no growth from the 10th New Game to the
+Resident sizes in KiB. The goals: a peak once the window is up at most
+${memory_most_extra_kib} KiB above the floor's, and no growth from the 10th New Game to the
 100th (within ${memory_slack_percent} % for the allocator's bookkeeping).
 
 EOF
-row " What " " Zarimbo " " Floor " " Growth from the 10th to the 100th game "
+row " What " " Zarimbo " " Floor " " Goal "
 row "---" "---:" "---:" "---"
 row " Peak (VmHWM) once the window is up, on X " " ${f[memory_game_startup_peak_kib]} " \
-  " ${f[memory_floor_startup_peak_kib]} " " "
+  " ${f[memory_floor_startup_peak_kib]} " \
+  " $((f[memory_game_startup_peak_kib] - f[memory_floor_startup_peak_kib])) KiB above: $(met "${f[memory_game_startup_peak_kib]} - ${f[memory_floor_startup_peak_kib]} <= $memory_most_extra_kib") "
 row " Resident after 10 New Games typed as Ctrl+N, on X " " ${f[memory_game_rss_after_10_kib]} " " " " "
 row " Resident after 100 New Games, on X " " ${f[memory_game_rss_after_100_kib]} " " " \
   "$(growth "${f[memory_game_rss_after_10_kib]}" "${f[memory_game_rss_after_100_kib]}")"
@@ -135,11 +157,20 @@ cat <<EOF
   floor, bench/floor_window.cpp, is a bare QMainWindow of the same size and
   place with 30 picture labels (two showing the card back) and a menu bar.
   The first three start-ups of each are left out: they fill the caches.
-- New Game: Form1::mnuGame_Click on a shown window, offscreen, against 28 of
-  the same faces decoded with QImageReader, all 52 taken in turn.
+- New Game on the screen: bench/input_to_frame types Ctrl+N through the X
+  server's XTEST extension and takes the time of the last drawing into the
+  window that the server reports through its DAMAGE extension before the
+  window falls quiet. The floor, floor_window --deal, is the start-up floor
+  showing 28 of the 52 faces, decoded when it started, in its picture
+  labels, which smooth them to their size. The game and the floor take
+  turns, three rounds of each, the first input of a round left out.
+- New Game's CPU: Form1::mnuGame_Click on a shown window, offscreen, against
+  28 of the same faces decoded with QImageReader, all 52 taken in turn.
 - Clicks: offscreen, the handler and then the event loop until the table is
   repainted; the pair is put back and its first card selected outside the
-  timing.
+  timing. Their floor is giflib's DGifSlurp of one face from its bytes in
+  memory, all 52 taken in turn. The turn on the screen is timed as New Game
+  is, with a click of the deck through XTEST.
 - Waiting and memory: the real game, typed to with xdotool, its threads read
   from /proc; and a window on the offscreen platform dealt 100 times.
 

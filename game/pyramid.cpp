@@ -1,5 +1,7 @@
 #include "pyramid.h"
 
+#include <array>
+
 namespace zarimbo {
 
 void PlaceCard(Table& table, int16_t slot) {
@@ -11,7 +13,13 @@ void PlaceCard(Table& table, int16_t slot) {
 }
 
 void ShowPyramid(Table& table, const GameState& state) {
-  for (int16_t p = 1; p <= kPyramidCards; ++p) table.ShowCard(table.Pic(static_cast<int16_t>(p - 1)), state.Deck(p));
+  std::array<PictureControl*, kPyramidCards> places{};
+  std::array<CardNumber, kPyramidCards> cards{};
+  for (int16_t p = 1; p <= kPyramidCards; ++p) {
+    places[p - 1] = &table.Pic(static_cast<int16_t>(p - 1));
+    cards[p - 1] = state.Deck(p);
+  }
+  table.ShowCards(places, cards);
 }
 
 int16_t IsFree(const Table& table, int16_t slot) {

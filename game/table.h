@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "card.h"
@@ -29,6 +31,12 @@ class Table {
   virtual void SetLeftCaption(const std::string& caption) = 0;
   // Puts the face of a card, 1..52, into a card place.
   virtual void ShowCard(PictureControl& control, CardNumber cardNumber) = 0;
+  // Puts the faces of several cards into their places, the first card into
+  // the first place, with the result of one ShowCard after another; a table
+  // may read the faces side by side.
+  virtual void ShowCards(std::span<PictureControl* const> controls, std::span<const CardNumber> cardNumbers) {
+    for (std::size_t i = 0; i < controls.size() && i < cardNumbers.size(); ++i) ShowCard(*controls[i], cardNumbers[i]);
+  }
   // Empties a card place.
   virtual void ClearCard(PictureControl& control) = 0;
   // Starts a named sound and returns at once.

@@ -19,8 +19,9 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   # packaging: the validators, lintian and the icon test's SVG renderer
   desktop-file-utils appstream lintian dpkg-dev qt6-svg-dev
-  # benchmarks
-  libbenchmark-dev
+  # benchmarks, and the X extensions that time a frame from the input that
+  # asked for it
+  libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()

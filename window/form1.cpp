@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
+#include <vector>
 
 #include "card_pictures.h"
 #include "game/pyramid.h"
@@ -123,6 +124,12 @@ void Form1::SetLeftCaption(const std::string& caption) { lblLeft_->setText(QStri
 
 void Form1::ShowCard(PictureControl& control, CardNumber cardNumber) {
   zarimbo::ShowCard(dynamic_cast<PictureBox&>(control), cardNumber);
+}
+
+void Form1::ShowCards(std::span<PictureControl* const> controls, std::span<const CardNumber> cardNumbers) {
+  std::vector<PictureBox*> boxes;
+  for (PictureControl* control : controls) boxes.push_back(&dynamic_cast<PictureBox&>(*control));
+  zarimbo::ShowCards(boxes, cardNumbers);
 }
 
 void Form1::ClearCard(PictureControl& control) { zarimbo::ClearCard(dynamic_cast<PictureBox&>(control)); }

@@ -34,6 +34,7 @@ class Form1 : public QMainWindow, public Table {
   const PictureBox& Picture1() const override { return *picture1_; }
   void SetLeftCaption(const std::string& caption) override;
   void ShowCard(PictureControl& control, CardNumber cardNumber) override;
+  void ShowCards(std::span<PictureControl* const> controls, std::span<const CardNumber> cardNumbers) override;
   void ClearCard(PictureControl& control) override;
   void PlayWave(const std::string& name) override { playWave_(name); }
 

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <stdexcept>
+#include <utility>
 
+#include "halve_picture.h"
 #include "twips.h"
 
 namespace zarimbo {
@@ -63,26 +65,30 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 // Made when first needed after the picture or the screen's scale changes, so
 // that a paint only copies pixels. A face holds twice the pixels of its
-// place: smoothed down once, it stays sharp up to a scale of 2. A picture at
-// natural size is a pattern of single pixels, which smoothing would blur;
-// each of its pixels is widened instead to the whole screen pixels it covers,
-// 2 x 2 at a scale of 2 and alternately 1 and 2 at 1.5, so the pattern keeps
-// only its own colours.
+// place: smoothed down once, it stays sharp up to a scale of 2. At a scale of
+// 1 it is halved exactly, as Qt's painter would smooth it but without the
+// painter's setting up. A picture at natural size is a pattern of single
+// pixels, which smoothing would blur; each of its pixels is widened instead
+// to the whole screen pixels it covers, 2 x 2 at a scale of 2 and alternately
+// 1 and 2 at 1.5, so the pattern keeps only its own colours.
 const QPixmap& PictureBox::OnScreen() {
   const qreal ratio = devicePixelRatioF();
   if (!onScreen_.isNull() && onScreen_.devicePixelRatio() == ratio) return onScreen_;
-  if (fit_ == Fit::Stretch) {
-    QImage drawn(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  const QSize pixels = size() * ratio;
+  if (fit_ == Fit::Stretch && picture_.size() == pixels * 2) {
+    onScreen_ = QPixmap::fromImage(HalvePicture(picture_));
+  } else if (fit_ == Fit::Stretch) {
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
     drawn.setDevicePixelRatio(ratio);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), size()), picture_);
     painter.end();
-    onScreen_ = QPixmap::fromImage(drawn);
+    onScreen_ = QPixmap::fromImage(std::move(drawn));
   } else {
-    const QSize pixels(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
-    onScreen_ = QPixmap::fromImage(picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QSize natural(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
+    onScreen_ = QPixmap::fromImage(picture_.scaled(natural, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   }
   onScreen_.setDevicePixelRatio(ratio);
   return onScreen_;

@@ -41,7 +41,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) == *@* ]] || fail "Maintainer: $(field Maintainer)"
 [[ $(field Description) == *$'\n'* ]] || fail "the description has no long text: $(field Description)"
 depends=$(field Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libgif7 libc6; do
   [[ ,$depends, =~ [,\ ]${library}[\ ,] ]] || fail "Depends does not name $library: $depends"
 done
 [[ $(field Recommends) == *libcanberra-pulse* ]] || fail "Recommends: $(field Recommends)"

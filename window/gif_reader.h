@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace zarimbo {
+
+// The first picture of a GIF, or why there is none.
+struct GifPicture {
+  QImage picture;
+  // Empty when there is a picture.
+  QString error;
+};
+
+// Decodes the first picture of the GIF in bytes into 32-bit pixels, with an
+// alpha channel only when the picture has a transparent colour: the picture
+// and the error message that Qt's GIF reader would give. An ordinary GIF
+// goes through giflib, straight from the bytes to the pixels; one that
+// giflib cannot take, or of a shape where the two readers differ, goes
+// through Qt's reader.
+GifPicture ReadGif(const QByteArray& bytes);
+
+}  // namespace zarimbo

@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QTest>
 
-#include "skip_unless_qt_reads.h"
+#include "require_qt_reader.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class CardFacesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    SkipUnlessQtReads("gif");
+    RequireQtReader("gif");
     for (int n = 1; n <= kCards; ++n) {
       const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/card%1.gif").arg(n);
       QImageReader reader(path, "gif");

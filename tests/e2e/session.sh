@@ -11,6 +11,7 @@
 # instead of stopping the run.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/missing_part.sh"
 
 # The game's table, in pixels from the top-left corner of the client area.
 E2E_CLIENT_WIDTH=585
@@ -18,11 +19,6 @@ E2E_CLIENT_HEIGHT=300
 E2E_DECK_X=8 E2E_DECK_Y=8
 E2E_LABEL_X=240 E2E_LABEL_Y=8 E2E_LABEL_W=105 E2E_LABEL_H=17
 E2E_TABLE_GREEN=008000
-
-e2e_skip() {
-  echo "SKIP: $*"
-  exit 77
-}
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -34,13 +30,6 @@ e2e_fail() {
     e2e_probe save "$E2E_KEEP_FAILURE" 2>/dev/null && echo "screen saved to $E2E_KEEP_FAILURE" >&2
   fi
   exit 1
-}
-
-e2e_require_tools() {
-  local tool
-  for tool; do
-    command -v "$tool" >/dev/null 2>&1 || e2e_skip "$tool is not installed"
-  done
 }
 
 e2e_note() { echo "--- $*"; }
@@ -134,7 +123,7 @@ mkdir -p "$E2E_DIR/work"
 # A private X server. Xvfb picks a free display number itself and writes it
 # to the descriptor given, so parallel tests never race for one.
 e2e_start_display() {
-  e2e_require_tools Xvfb xdotool
+  require_tools Xvfb xdotool
   local number=$E2E_DIR/display
   : >"$number"
   Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
@@ -142,7 +131,7 @@ e2e_start_display() {
   E2E_XVFB_PID=$!
   echo "$E2E_XVFB_PID" >"$E2E_DIR/pids/xvfb"
   e2e_poll 30 grep -q '^[0-9][0-9]*$' "$number" ||
-    e2e_skip "Xvfb did not start: $(tail -n 3 "$E2E_DIR/xvfb.log")"
+    missing_part "Xvfb did not start: $(tail -n 3 "$E2E_DIR/xvfb.log")"
   DISPLAY=:$(head -n 1 "$number")
   export DISPLAY
 }

@@ -19,6 +19,7 @@
 
 #include "../sound/private_pulse_server.h"
 #include "../sound/test_wave.h"
+#include "../support/missing_part.h"
 #include "../support/table_fixture.h"
 
 using namespace zarimbo;
@@ -166,15 +167,8 @@ void SilentGameTest::Click(Form1& form, QPoint tablePoint, const char* what) {
 }
 
 // The server is the test's own, so that the file rows reach a server that
-// reads the file; when none can start, the test cannot run.
+// reads the file.
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  PrivatePulseServer server;
-  if (const QString reason = server.Start(); !reason.isEmpty()) {
-    std::printf("SKIP: %s\n", qPrintable(reason));
-    return 77;
-  }
-  SilentGameTest test(server);
-  return QTest::qExec(&test, argc, argv);
+  return ExecWithStartedFixture<SilentGameTest, PrivatePulseServer, QApplication>(argc, argv);
 }
 #include "test_silent_game.moc"

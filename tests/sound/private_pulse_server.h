@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTest>
-#include <cstdio>
 
 // The null sink of the test's server.
 inline constexpr char kSink[] = "zarimbo_test";
@@ -48,17 +45,3 @@ class PrivatePulseServer {
   QTemporaryDir dir_;
   QProcess daemon_;
 };
-
-// Runs a Qt Test object that is given a started PrivatePulseServer; when no
-// server can start, prints the reason and ends with CTest's "skipped" code.
-template <typename Test>
-int ExecWithPrivatePulseServer(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  PrivatePulseServer server;
-  if (const QString reason = server.Start(); !reason.isEmpty()) {
-    std::printf("SKIP: %s\n", qPrintable(reason));
-    return 77;
-  }
-  Test test(server);
-  return QTest::qExec(&test, argc, argv);
-}

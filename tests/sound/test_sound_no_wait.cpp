@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/missing_part.h"
 #include "private_pulse_server.h"
 #include "sound/sound_module.h"
 #include "test_wave.h"
@@ -111,5 +112,5 @@ void SoundNoWaitTest::cleanupTestCase() {
   QFile::remove(QCoreApplication::applicationDirPath() + "/card.wav");
 }
 
-int main(int argc, char** argv) { return ExecWithPrivatePulseServer<SoundNoWaitTest>(argc, argv); }
+int main(int argc, char** argv) { return ExecWithStartedFixture<SoundNoWaitTest, PrivatePulseServer>(argc, argv); }
 #include "test_sound_no_wait.moc"

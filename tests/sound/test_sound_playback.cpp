@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <span>
 
+#include "../support/missing_part.h"
 #include "monitor_recorder.h"
 #include "private_pulse_server.h"
 #include "sound/sound_module.h"
@@ -180,7 +181,5 @@ void SoundPlaybackTest::cleanupTestCase() {
   }
 }
 
-int main(int argc, char** argv) {
-  return ExecWithPrivatePulseServer<SoundPlaybackTest>(argc, argv);
-}
+int main(int argc, char** argv) { return ExecWithStartedFixture<SoundPlaybackTest, PrivatePulseServer>(argc, argv); }
 #include "test_sound_playback.moc"

@@ -49,7 +49,7 @@ GameOnXServer::~GameOnXServer() {
   Stop(server_);
 }
 
-QString GameOnXServer::StartServer() {
+QString GameOnXServer::Start() {
   for (const char* tool : {"Xvfb", "xdotool"}) {
     if (QStandardPaths::findExecutable(tool).isEmpty()) return QString(tool) + " is not installed";
   }

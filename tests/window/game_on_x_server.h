@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
-#include <cstdio>
 
 // The real game on an X server of the test's own, run at a screen scale
 // factor: xdotool is its hands and the end-to-end tests' screen_probe its
@@ -24,7 +21,7 @@ class GameOnXServer {
 
   // Starts the X server, big enough for the table at twice its size. Gives
   // the reason it cannot, or an empty string.
-  QString StartServer();
+  QString Start();
   // Starts the game at a scale factor ("2", "1.5") and waits for its window.
   // Gives the reason it cannot, or an empty string.
   QString StartGame(const QString& scaleFactor);
@@ -50,17 +47,3 @@ class GameOnXServer {
   QString display_;
   QString window_;
 };
-
-// Runs a Qt Test object that is given a GameOnXServer whose server runs; when
-// none can start, prints the reason and ends with CTest's "skipped" code.
-template <typename Test>
-int ExecWithGameOnXServer(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  GameOnXServer x;
-  if (const QString reason = x.StartServer(); !reason.isEmpty()) {
-    std::printf("SKIP: %s\n", qPrintable(reason));
-    return 77;
-  }
-  Test test(x);
-  return QTest::qExec(&test, argc, argv);
-}

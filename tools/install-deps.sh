@@ -13,6 +13,9 @@ packages=(
   fonts-dejavu-core libcanberra-pulse sound-theme-freedesktop
   # tests: a display, input, a sound server, sanitizers and fuzzing
   xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev
+  # tests: setpriv, which ties a private server to the test that started it
+  # and runs the game as another user
+  util-linux
   # tests: the Windows cross build of everything that needs no Qt
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   # packaging: the validators, lintian and the icon test's SVG renderer

@@ -7,11 +7,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "../support/servers/private_server.h"
+
 // The real game on an X server of the test's own, run at a screen scale
 // factor: xdotool is its hands and the end-to-end tests' screen_probe its
 // eyes. ZARIMBO_PROGRAM and ZARIMBO_SCREEN_PROBE name the two programs. The
-// server picks a free display itself, so tests run in parallel. Every wait is
-// bounded, and what it starts ends with it, even when the test is killed.
+// server is the tests' private Xvfb (private_server.h), on a display it picks
+// itself, so tests run in parallel. Every wait is bounded, and what it starts
+// ends with it, even when the test is killed.
 class GameOnXServer {
  public:
   GameOnXServer();
@@ -42,7 +45,7 @@ class GameOnXServer {
   QString FindWindow();
 
   QTemporaryDir dir_;
-  QProcess server_;
+  PrivateServer server_;
   QProcess game_;
   QString display_;
   QString window_;

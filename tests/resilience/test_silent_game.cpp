@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "../sound/private_pulse_server.h"
 #include "../sound/test_wave.h"
 #include "../support/missing_part.h"
 #include "../support/table_fixture.h"
+#include "sound/sound_thread.h"
 
 using namespace zarimbo;
 
@@ -34,6 +34,9 @@ constexpr unsigned kHangSeconds = 10;
 // it: the sound server's connection, made during the game.
 constexpr int kLongGameTurns = 200;
 constexpr int kOpenFilesSlack = 16;
+// Far more than handing a cue to the sound server takes, or finding that
+// there is none.
+constexpr std::chrono::seconds kHandOnSeconds{10};
 
 // Written before each click, since the alarm's handler may only write it.
 char hangReport[128] = "";
@@ -145,13 +148,15 @@ void SilentGameTest::cleanupTestCase() { QFile::remove(Beside("card.wav")); }
 // Every file that the cues open is closed again, a broken card.wav and the
 // default sound played in its place alike: a game that kept one open at each
 // cue would run out of them, a thousand cues on, and could no longer read its
-// card faces. The pause after each turn lets the sound thread keep
-// up instead of dropping cues.
+// card faces. Each turn waits until its cue has been handed on, so that none
+// is dropped from a full queue, however slow the machine: every cue gets its
+// chance to leave a file open.
 void SilentGameTest::LongGame(Form1& form) {
   const int before = OpenFiles();
   for (int turn = 0; turn < kLongGameTurns; ++turn) {
     Click(form, {40, 50}, "the deck");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QVERIFY2(SoundModule::SoundThread::Instance().WaitUntilHandedOn(kHandOnSeconds),
+             qPrintable(QString("the cue of turn %1 was not handed on").arg(turn)));
   }
   QTRY_VERIFY2_WITH_TIMEOUT(OpenFiles() <= before + kOpenFilesSlack,
                             qPrintable(QString("%1 files open before the game, %2 after").arg(before).arg(OpenFiles())),

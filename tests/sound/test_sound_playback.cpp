@@ -21,6 +21,10 @@ using zarimbo::SoundModule::PlayWave;
 namespace {
 
 constexpr double kCueSeconds = 0.5;
+// A cue is heard when most of it reaches the sink. A tenth of a second lost
+// on the way (the recorder falling behind) leaves more than this, and a gap
+// of that length (the player falling behind) is shorter than the silence
+// that ends a sound.
 constexpr qint64 kHeardCue = kToneRate * 3 / 10;
 
 // The sentinel comes well after the cue has started, so whatever the cue
@@ -62,6 +66,11 @@ QString Identify(const std::vector<qint16>& sound) {
   if (HearsTone(start, kLowHertz)) return "the cue's tone";
   if (HearsTone(start, kHighHertz)) return "the sentinel";
   return "another sound";
+}
+
+// Whether most of a cue reaches the recorder.
+bool HeardCue(MonitorRecorder& recorder) {
+  return qint64(recorder.FirstSound().size()) > kHeardCue;
 }
 
 }  // namespace
@@ -161,9 +170,16 @@ void SoundPlaybackTest::newCueCutsOffTheOneBefore() {
 }
 
 // A restarted server leaves the sound thread with a dead connection, which it
-// must replace rather than go silent for good.
+// must replace rather than go silent for good. The cue heard before the
+// restart shows that the thread had a connection to lose.
 void SoundPlaybackTest::playsAgainAfterTheServerRestarts() {
   QVERIFY(WriteTone(FileBesideTest("card.wav"), kCueSeconds));
+  {
+    MonitorRecorder recorder;
+    QVERIFY(recorder.Start(PrivatePulseServer::Monitor()));
+    PlayWave("card");
+    QVERIFY2(HeardCue(recorder), "the cue was not heard before the restart");
+  }
   server_.Stop();
   const QString reason = server_.Start();
   QVERIFY2(reason.isEmpty(), qPrintable(reason));
@@ -172,7 +188,7 @@ void SoundPlaybackTest::playsAgainAfterTheServerRestarts() {
 
   PlayWave("card");
 
-  QVERIFY(qint64(recorder.FirstSound().size()) > kHeardCue);
+  QVERIFY2(HeardCue(recorder), "the cue was not heard after the restart");
 }
 
 void SoundPlaybackTest::cleanupTestCase() {

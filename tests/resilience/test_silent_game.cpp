@@ -52,19 +52,6 @@ int OpenFiles() {
 
 QString Beside(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
 
-// Puts card.wav in the state the row asks for.
-bool PrepareSound(const QString& file) {
-  QFile::remove(Beside("card.wav"));
-  if (file == "missing") return true;
-  if (file == "text") {
-    QFile text(Beside("card.wav"));
-    return text.open(QIODevice::WriteOnly) && text.write("This is a card game, not a sound.\n") > 0;
-  }
-  if (!WriteTone(Beside("card.wav"), 1.0)) return false;
-  // Only the header is left, which promises a second of sound.
-  return file != "cut short" || QFile::resize(Beside("card.wav"), 44);
-}
-
 }  // namespace
 
 class SilentGameTest : public QObject {
@@ -103,20 +90,20 @@ void SilentGameTest::initTestCase() {
 // The server goes away for the last rows: a connection that was working
 // is lost first, then none can be made at all.
 void SilentGameTest::gameGoesOnWithoutSound_data() {
-  QTest::addColumn<QString>("file");
+  QTest::addColumn<WaveFile>("file");
   QTest::addColumn<bool>("server");
-  QTest::newRow("no card.wav") << "missing" << true;
-  QTest::newRow("card.wav is text") << "text" << true;
-  QTest::newRow("card.wav cut short") << "cut short" << true;
-  QTest::newRow("no sound server") << "tone" << false;
-  QTest::newRow("no card.wav, no sound server") << "missing" << false;
+  QTest::newRow("no card.wav") << WaveFile::Missing << true;
+  QTest::newRow("card.wav is text") << WaveFile::Text << true;
+  QTest::newRow("card.wav cut short") << WaveFile::CutShort << true;
+  QTest::newRow("no sound server") << WaveFile::Tone << false;
+  QTest::newRow("no card.wav, no sound server") << WaveFile::Missing << false;
 }
 
 // A king, a pair and three turns of the stock: six cues; then a long game.
 void SilentGameTest::gameGoesOnWithoutSound() {
-  QFETCH(QString, file);
+  QFETCH(WaveFile, file);
   QFETCH(bool, server);
-  QVERIFY(PrepareSound(file));
+  QVERIFY(PrepareWaveFile(Beside("card.wav"), file));
   if (!server && serverRunning_) server_.Stop();
   serverRunning_ = server;
 

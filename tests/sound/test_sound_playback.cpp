@@ -47,18 +47,6 @@ QString FileBesideTest(const QString& name) {
   return QCoreApplication::applicationDirPath() + '/' + name;
 }
 
-// Puts card.wav in the state the row asks for.
-bool PrepareCue(const QString& file) {
-  const QString cue = FileBesideTest("card.wav");
-  QFile::remove(cue);
-  if (file == "tone") return WriteTone(cue, kCueSeconds, kLowHertz);
-  if (file == "text") {
-    QFile text(cue);
-    return text.open(QIODevice::WriteOnly) && text.write("RIFF, but no wave follows\n") > 0;
-  }
-  return true;
-}
-
 // What the start of a sound is: one of the test's tones, or another sound.
 QString Identify(const std::vector<qint16>& sound) {
   if (sound.empty()) return "nothing";
@@ -103,24 +91,24 @@ void SoundPlaybackTest::initTestCase() {
 // libcanberra looks for themes are empty. The sentinel heard first means the
 // cue made no sound.
 void SoundPlaybackTest::playsTheFileOrTheDefaultSound_data() {
-  QTest::addColumn<QString>("file");
+  QTest::addColumn<WaveFile>("file");
   QTest::addColumn<bool>("theme");
   QTest::addColumn<QString>("heardFirst");
-  QTest::newRow("a wave file") << "tone" << true << "the cue's tone";
-  QTest::newRow("no file") << "none" << true << "another sound";
-  QTest::newRow("not a wave file") << "text" << true << "another sound";
-  QTest::newRow("no file, no theme") << "none" << false << "the sentinel";
-  QTest::newRow("not a wave file, no theme") << "text" << false << "the sentinel";
+  QTest::newRow("a wave file") << WaveFile::Tone << true << "the cue's tone";
+  QTest::newRow("no file") << WaveFile::Missing << true << "another sound";
+  QTest::newRow("not a wave file") << WaveFile::Text << true << "another sound";
+  QTest::newRow("no file, no theme") << WaveFile::Missing << false << "the sentinel";
+  QTest::newRow("not a wave file, no theme") << WaveFile::Text << false << "the sentinel";
 }
 
 // A program of its own plays the cue and, well after it, the sentinel, so
 // that libcanberra looks for the theme afresh: it remembers what it found in
 // the cache folder and for the rest of the process.
 void SoundPlaybackTest::playsTheFileOrTheDefaultSound() {
-  QFETCH(QString, file);
+  QFETCH(WaveFile, file);
   QFETCH(bool, theme);
   QFETCH(QString, heardFirst);
-  QVERIFY(PrepareCue(file));
+  QVERIFY(PrepareWaveFile(FileBesideTest("card.wav"), file, kCueSeconds));
   QTemporaryDir cache;
   QVERIFY(cache.isValid());
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

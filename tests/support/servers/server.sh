@@ -19,10 +19,16 @@
 #
 # It starts the server with server_launch and waits with server_wait_ready,
 # given its ready sign as a command that succeeds once the server is ready
-# (a display number on -displayfd, an answer through its socket). The C++
-# fixtures run the same function through serve.sh. The owner stops its
-# servers with server_stop or server_stop_all; a server whose owner is killed
-# outright gets the signal given to server_launch.
+# (a display number on -displayfd, an answer through its socket). A server
+# made of several processes launches and waits for each in turn. The C++
+# fixtures run the same function through serve.sh, holding a PrivateServer
+# of the kind (private_server.h). The owner stops its servers with
+# server_stop or server_stop_all; a server whose owner is killed outright
+# gets the signal given to server_launch.
+#
+# A new kind (a Wayland compositor, PipeWire, an accessibility bus) is one
+# more such file, with its ready sign: the compositor's socket, an answer to
+# the daemon's own client, the address the bus prints.
 
 # Every server here starts within a second or two, even on a loaded machine
 # under the sanitizers; the bound is only there so that a broken one fails

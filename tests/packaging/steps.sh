@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # Sourced by the packaging tests: the checks that they run on the game as
 # they installed it, each a script of its own beside this file, and the
 # tools those need.

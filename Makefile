@@ -27,13 +27,14 @@ run: build
 
 test: test-plain test-sanitize test-fuzz
 
+# With CI=true a skipped test fails the run.
 test-plain: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	./tests/run_ctest.sh $(BUILD) -j$(JOBS)
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARIMBO_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
+	./tests/run_ctest.sh $(SANITIZE_BUILD) -j$(JOBS)
 
 # A short run of every fuzz target, built with clang's libFuzzer.
 test-fuzz: deps

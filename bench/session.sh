@@ -1,10 +1,12 @@
 # shellcheck shell=bash disable=SC2034
 # Sourced by the benchmark scripts that watch the real game, which read the
 # variables it sets: a private folder and home, an X server of their own
-# and, on request, a sound server of their own. Everything started here is
-# stopped when the script ends.
+# and, on request, a sound server of their own, both of the tests' private
+# kinds. Everything started here is stopped when the script ends.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/servers/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/servers/pulse.sh"
 
 # Where the window puts its table on the screen: the game and the floor both
 # place their window at 203,135, and below a menu bar of any usual height
@@ -22,6 +24,7 @@ bench_cleanup() {
     kill -TERM "${BENCH_PIDS[i]}" 2>/dev/null || true
     wait "${BENCH_PIDS[i]}" 2>/dev/null || true
   done
+  server_stop_all
   rm -rf "$BENCH_DIR"
   exit "$status"
 }
@@ -53,37 +56,17 @@ export HOME=$BENCH_DIR/home XDG_RUNTIME_DIR=$BENCH_DIR/runtime QT_QPA_PLATFORM=x
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER XAUTHORITY PULSE_SERVER \
   XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 
-# An X server on a display number it picks itself, so that it never meets
-# another one.
 bench_start_display() {
-  local number=$BENCH_DIR/display
-  : >"$number"
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
-    3>"$number" </dev/null >"$BENCH_DIR/xvfb.log" 2>&1 &
-  BENCH_PIDS+=($!)
-  bench_poll 30 grep -q '^[0-9][0-9]*$' "$number" || bench_fail "Xvfb did not start: $(tail -n 3 "$BENCH_DIR/xvfb.log")"
-  DISPLAY=:$(head -n 1 "$number")
-  export DISPLAY
+  xvfb_start "$BENCH_DIR/xvfb" || bench_fail "$SERVER_PROBLEM"
 }
 
-# A sound server that plays into a null sink, reached through a socket in
-# the private folder; says false when pulseaudio is missing or does not
-# answer.
+# A sound server that plays into a null sink; says false, and why, when there
+# can be none.
 bench_start_sound_server() {
-  command -v pulseaudio >/dev/null && command -v pactl >/dev/null || return 1
-  local dir=$BENCH_DIR/pulse
-  mkdir -p "$dir/home" "$dir/runtime" "$dir/state"
-  chmod 700 "$dir/runtime"
-  printf '%s\n' "load-module module-null-sink sink_name=bench" \
-    "load-module module-native-protocol-unix auth-anonymous=1 socket=$dir/native" \
-    "set-default-sink bench" >"$dir/start.pa"
-  env -u DISPLAY HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" PULSE_RUNTIME_PATH="$dir/runtime" \
-    PULSE_STATE_PATH="$dir/state" pulseaudio -n --daemonize=no --system=false --use-pid-file=no \
-    --exit-idle-time=-1 --disallow-exit=yes --log-target=stderr -F "$dir/start.pa" \
-    </dev/null >"$dir/log" 2>&1 &
-  BENCH_PIDS+=($!)
-  export PULSE_SERVER=unix:$dir/native
-  bench_poll 15 pactl info >/dev/null 2>&1
+  pulse_start "$BENCH_DIR/pulse" bench || {
+    echo "bench: no sound server: $SERVER_PROBLEM" >&2
+    return 1
+  }
 }
 
 # Starts a program in the background, its output in the private folder;

@@ -15,6 +15,9 @@ packages=(
   # tests: a display, input, a sound server, sanitizers and fuzzing, and
   # fontconfig's font list, to hide every font from the face generator
   xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev fontconfig
+  # tests: setpriv, which ties a private server to the test that started it
+  # and runs the game as another user
+  util-linux
   # tests: the Windows cross build of everything that needs no Qt
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   # packaging: the validators, lintian and the icon test's SVG renderer

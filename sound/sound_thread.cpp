@@ -25,8 +25,10 @@ constexpr std::chrono::seconds kExitWait{1};
 struct SoundThread::Shared {
   std::mutex mutex;
   std::condition_variable wake;
-  std::condition_variable finished_changed;
+  // Told when a file has been handed on and when the thread has finished.
+  std::condition_variable progress;
   std::deque<std::string> waiting;
+  bool handing_on = false;
   bool stopping = false;
   bool finished = false;
 };
@@ -43,7 +45,7 @@ SoundThread::~SoundThread() {
   shared_->stopping = true;
   shared_->wake.notify_one();
   const bool finished =
-      shared_->finished_changed.wait_for(lock, kExitWait, [this] { return shared_->finished; });
+      shared_->progress.wait_for(lock, kExitWait, [this] { return shared_->finished; });
   lock.unlock();
   // A thread stuck on a silent server is left to end with the process.
   if (finished) {
@@ -62,6 +64,11 @@ void SoundThread::Play(std::string path) {
   shared_->wake.notify_one();
 }
 
+bool SoundThread::WaitUntilHandedOn(std::chrono::milliseconds most) {
+  std::unique_lock lock(shared_->mutex);
+  return shared_->progress.wait_for(lock, most, [this] { return shared_->waiting.empty() && !shared_->handing_on; });
+}
+
 // The player lives on this thread alone: it connects at the first cue and is
 // gone before the thread reports itself finished.
 void SoundThread::Run(std::shared_ptr<Shared> shared) {
@@ -73,14 +80,17 @@ void SoundThread::Run(std::shared_ptr<Shared> shared) {
       if (shared->waiting.empty()) break;
       const std::string path = std::move(shared->waiting.front());
       shared->waiting.pop_front();
+      shared->handing_on = true;
       lock.unlock();
       player.Play(path);
       lock.lock();
+      shared->handing_on = false;
+      shared->progress.notify_all();
     }
   }
   std::lock_guard lock(shared->mutex);
   shared->finished = true;
-  shared->finished_changed.notify_all();
+  shared->progress.notify_all();
 }
 
 }  // namespace zarimbo::SoundModule

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -23,6 +24,12 @@ class SoundThread {
   // Queues the file and returns at once; when a handful are already waiting
   // the request is dropped, so a burst of clicks never piles up.
   void Play(std::string path);
+
+  // Waits until every file queued so far has been handed to the sound server,
+  // for at most the time given; false if it ran out first. For a caller that
+  // must know the cues are out of the queue, as a test counting what they
+  // leave behind does.
+  bool WaitUntilHandedOn(std::chrono::milliseconds most);
 
  private:
   struct Shared;

@@ -16,18 +16,14 @@ generator=${1:?usage: faces_without_fonts.sh MAKE_CARD_FACES BUILT_FACES_FOLDER}
 built=${2:?usage: faces_without_fonts.sh MAKE_CARD_FACES BUILT_FACES_FOLDER}
 cards=52
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
+source "$(dirname "$0")/../support/missing_part.sh"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-command -v unshare >/dev/null 2>&1 || skip "unshare (util-linux) is not installed"
-command -v fc-list >/dev/null 2>&1 || skip "fc-list (fontconfig) is not installed"
+require_tools unshare fc-list
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/faces" "$work/home" "$work/qt-fonts"
@@ -42,14 +38,14 @@ for try in "unshare --mount --map-root-user" "unshare --mount"; do
     break
   fi
 done
-((${#namespace[@]} > 0)) || skip "this machine gives no private mount namespace to hide the fonts in"
+((${#namespace[@]} > 0)) || missing_part "this machine gives no private mount namespace to hide the fonts in"
 printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig></fontconfig>\n' \
   >"$work/fonts.conf"
 
 # The folders to hide: each one that holds a font known to fontconfig, and
 # the places where desktops keep fonts even when fontconfig is not told.
 font_files=$(fc-list --format '%{file}\n' | sort -u)
-[[ -n $font_files ]] || skip "fontconfig knows no font here, so there is nothing to hide"
+[[ -n $font_files ]] || missing_part "fontconfig knows no font here, so there is nothing to hide"
 hidden_dirs=$(
   {
     while read -r file; do dirname -- "$file"; done <<<"$font_files"

@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
-#include <cstdio>
 #include <cstdlib>
 
+#include "../support/missing_part.h"
 #include "face_ink.h"
 
 inline const QString kReferenceFamily = QStringLiteral("DejaVu Sans");
@@ -36,16 +36,11 @@ inline QString ReferenceFontMissing() {
       .arg(kReferenceFamily, kReferenceStyle, kReferencePackage);
 }
 
-// Ends the test program as skipped when the reference typeface is missing,
-// since nothing can then be read against it; on CI, where the deps script
-// installs it, its absence is a fault and the program fails.
-inline void SkipUnlessReferenceFont() {
-  const QString missing = ReferenceFontMissing();
-  if (missing.isEmpty()) return;
-  const bool onCi = qEnvironmentVariable("CI") == QStringLiteral("true");
-  std::printf("%s: %s\n", onCi ? "FAIL" : "SKIP", qPrintable(missing));
-  std::fflush(stdout);
-  std::exit(onCi ? EXIT_FAILURE : 77);
+// Ends the test program when the reference typeface is missing, since
+// nothing can then be read against it: skipped on a developer's machine,
+// failed on CI, where the deps script installs it.
+inline void RequireReferenceFont() {
+  if (const QString missing = ReferenceFontMissing(); !missing.isEmpty()) std::exit(MissingPart(missing));
 }
 
 // The text in the reference typeface, stretched to fill a box of the given

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "skip_unless_qt_reads.h"
+#include "require_qt_reader.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class CardBackTest : public QObject {
 
  private slots:
   void initTestCase() {
-    SkipUnlessQtReads("gif");
+    RequireQtReader("gif");
     QImageReader reader(kPath, "gif");
     image_ = reader.read();
     QVERIFY2(!image_.isNull(), qPrintable(reader.errorString()));

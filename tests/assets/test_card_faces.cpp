@@ -4,7 +4,7 @@
 
 #include "card_face_files.h"
 #include "face_ink.h"
-#include "skip_unless_qt_reads.h"
+#include "require_qt_reader.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class CardFacesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    SkipUnlessQtReads("gif");
+    RequireQtReader("gif");
     const QString error = ReadCardFaces(faces_);
     QVERIFY2(error.isEmpty(), qPrintable(error));
   }

@@ -12,7 +12,7 @@
 #include "card_face_files.h"
 #include "face_ink.h"
 #include "reference_print.h"
-#include "skip_unless_qt_reads.h"
+#include "require_qt_reader.h"
 
 namespace {
 
@@ -105,8 +105,8 @@ class FaceShowsItsCardTest : public QObject {
 
  private slots:
   void initTestCase() {
-    SkipUnlessQtReads("gif");
-    SkipUnlessReferenceFont();
+    RequireQtReader("gif");
+    RequireReferenceFont();
     const QString error = ReadCardFaces(faces_);
     QVERIFY2(error.isEmpty(), qPrintable(error));
   }

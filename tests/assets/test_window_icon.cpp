@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "skip_unless_qt_reads.h"
+#include "require_qt_reader.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class WindowIconTest : public QObject {
 
  private slots:
   void initTestCase() {
-    SkipUnlessQtReads("ico");
+    RequireQtReader("ico");
     QFile file(kPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     bytes_ = file.readAll();

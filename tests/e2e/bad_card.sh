@@ -3,9 +3,15 @@
 # the way named by $1. Dealing until card 7 comes up, the game must report
 # the file on stderr and in an error box, and end with status 1 once the box
 # is closed: no hang, no crash.
+spoilt=${1:?which way to spoil card7.gif}
+# Root reads any file, so for an unreadable card the game runs as user nobody
+# instead, who must reach its folder: every user reaches /tmp, wherever
+# TMPDIR points.
+if [[ $spoilt == unreadable ]] && (($(id -u) == 0)); then
+  export TMPDIR=/tmp
+fi
 source "$(dirname "$0")/session.sh"
 
-spoilt=${1:?which way to spoil card7.gif}
 e2e_start_display
 
 # A copy of the game with its own folder: the game reads its cards beside
@@ -27,9 +33,8 @@ case $spoilt in
   fifo) rm "$card" && mkfifo "$card" ;;
   unreadable)
     chmod 000 "$card"
-    # Root reads any file, so the game runs as an ordinary user instead.
     if (($(id -u) == 0)); then
-      e2e_require_tools setpriv
+      require_tools setpriv
       player_home=$E2E_DIR/player
       e2e_make_home "$player_home"
       chown -R nobody: "$player_home"
@@ -37,7 +42,7 @@ case $spoilt in
       as_player=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups
         env HOME="$player_home/home" XDG_RUNTIME_DIR="$player_home/runtime")
       "${as_player[@]}" test -x "$game/zarimbo" ||
-        e2e_skip "user nobody cannot reach the temporary folder $game"
+        missing_part "user nobody cannot reach the temporary folder $game"
       ! "${as_player[@]}" test -r "$card" || e2e_fail "card7.gif is still readable for nobody"
     fi
     ;;

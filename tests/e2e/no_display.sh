@@ -42,8 +42,8 @@ run_game() { # no_wayland|with_wayland SETTINGS...
 }
 
 hide_wayland_or_skip() {
-  (($(id -u) == 0)) || e2e_skip "hiding Qt's Wayland plugin takes a mount namespace, which needs root"
-  e2e_require_tools unshare
+  (($(id -u) == 0)) || missing_part "hiding Qt's Wayland plugin takes a mount namespace, which needs root"
+  require_tools unshare
 }
 
 while IFS='|' read -r name plugins settings expected; do

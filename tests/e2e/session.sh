@@ -11,6 +11,8 @@
 # instead of stopping the run.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/missing_part.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/servers/xvfb.sh"
 
 # The game's table, in pixels from the top-left corner of the client area.
 E2E_CLIENT_WIDTH=585
@@ -18,11 +20,6 @@ E2E_CLIENT_HEIGHT=300
 E2E_DECK_X=8 E2E_DECK_Y=8
 E2E_LABEL_X=240 E2E_LABEL_Y=8 E2E_LABEL_W=105 E2E_LABEL_H=17
 E2E_TABLE_GREEN=008000
-
-e2e_skip() {
-  echo "SKIP: $*"
-  exit 77
-}
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -34,13 +31,6 @@ e2e_fail() {
     e2e_probe save "$E2E_KEEP_FAILURE" 2>/dev/null && echo "screen saved to $E2E_KEEP_FAILURE" >&2
   fi
   exit 1
-}
-
-e2e_require_tools() {
-  local tool
-  for tool; do
-    command -v "$tool" >/dev/null 2>&1 || e2e_skip "$tool is not installed"
-  done
 }
 
 e2e_note() { echo "--- $*"; }
@@ -66,7 +56,6 @@ e2e_poll() {
 [[ -x ${ZARIMBO_SCREEN_PROBE:-} ]] || e2e_fail "ZARIMBO_SCREEN_PROBE does not name the probe: ${ZARIMBO_SCREEN_PROBE:-}"
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zarimbo-e2e.XXXXXX")
-E2E_XVFB_PID=
 E2E_PROGRAM_PID=
 E2E_WRAPPER_PID=
 E2E_GUARD_PID=
@@ -86,10 +75,7 @@ e2e_cleanup() {
   if [[ -n $E2E_WRAPPER_PID ]]; then
     wait "$E2E_WRAPPER_PID" 2>/dev/null || true
   fi
-  if [[ -n $E2E_XVFB_PID ]]; then
-    kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
-    wait "$E2E_XVFB_PID" 2>/dev/null || true
-  fi
+  server_stop_all
   # Files a test made unreadable must still go.
   chmod -R u+rwX "$E2E_DIR" 2>/dev/null || true
   rm -rf "$E2E_DIR"
@@ -100,7 +86,8 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # A test killed outright (SIGKILL, as by a test runner's time limit) runs no
-# trap; this guard then stops what the test had started.
+# trap; this guard then stops the game it had started. Its X server ends
+# with it by itself.
 (
   set +e
   sleeper=
@@ -111,7 +98,7 @@ trap 'exit 143' TERM
     wait "$sleeper"
   done
   # The wrapper first, so that it writes nothing more into the folder.
-  for pid in wrapper program xvfb; do kill -KILL "$(<"$E2E_DIR/pids/$pid")"; done
+  for pid in wrapper program; do kill -KILL "$(<"$E2E_DIR/pids/$pid")"; done
   chmod -R u+rwX "$E2E_DIR"
   rm -rf "$E2E_DIR"
 ) >/dev/null 2>&1 &
@@ -131,20 +118,10 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER \
   XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XAUTHORITY
 mkdir -p "$E2E_DIR/work"
 
-# A private X server. Xvfb picks a free display number itself and writes it
-# to the descriptor given, so parallel tests never race for one.
+# The tests' private X server (xvfb.sh), with xdotool for the hands.
 e2e_start_display() {
-  e2e_require_tools Xvfb xdotool
-  local number=$E2E_DIR/display
-  : >"$number"
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
-    3>"$number" </dev/null >"$E2E_DIR/xvfb.log" 2>&1 &
-  E2E_XVFB_PID=$!
-  echo "$E2E_XVFB_PID" >"$E2E_DIR/pids/xvfb"
-  e2e_poll 30 grep -q '^[0-9][0-9]*$' "$number" ||
-    e2e_skip "Xvfb did not start: $(tail -n 3 "$E2E_DIR/xvfb.log")"
-  DISPLAY=:$(head -n 1 "$number")
-  export DISPLAY
+  require_tools xdotool
+  xvfb_start "$E2E_DIR/xvfb" || missing_part "$SERVER_PROBLEM"
 }
 
 e2e_probe() {

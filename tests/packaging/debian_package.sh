@@ -3,19 +3,10 @@
 # its files as dpkg sees them, lintian's verdict, and the game played from
 # the package's files unpacked into a throw-away root.
 set -euo pipefail
-here=$(dirname "$0")
+source "$(dirname "$0")/steps.sh"
 build=${ZARIMBO_BUILD_DIR:?} cpack=${ZARIMBO_CPACK:?} version=${ZARIMBO_VERSION:?} id=${ZARIMBO_APP_ID:?}
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-for tool in dpkg-deb dpkg-shlibdeps lintian; do
-  command -v "$tool" >/dev/null 2>&1 || {
-    echo "SKIP: $tool is not installed"
-    exit 77
-  }
-done
+require_tools dpkg-deb dpkg-shlibdeps lintian "${PACKAGING_STEP_TOOLS[@]}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zarimbo-deb.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -67,5 +58,5 @@ timeout 240 lintian --fail-on error,warning --display-info "$deb" || fail "linti
 
 echo "--- the unpacked package"
 dpkg-deb -x "$deb" "$work/root"
-bash "$here/installed_tree.sh" "$work/root" games
-ZARIMBO_PROGRAM=$work/root/usr/games/zarimbo bash "$here/play_installed.sh"
+packaging_step installed_tree.sh "$work/root" games
+ZARIMBO_PROGRAM=$work/root/usr/games/zarimbo packaging_step play_installed.sh

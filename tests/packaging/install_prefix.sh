@@ -2,8 +2,10 @@
 # `cmake --install` of the build into a fresh prefix gives a tree the desktop
 # takes and a game that plays from it.
 set -euo pipefail
-here=$(dirname "$0")
+source "$(dirname "$0")/steps.sh"
 build=${ZARIMBO_BUILD_DIR:?} cmake=${ZARIMBO_CMAKE:?}
+
+require_tools "${PACKAGING_STEP_TOOLS[@]}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zarimbo-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -13,8 +15,7 @@ trap 'rm -rf "$work"' EXIT
 timeout 120 "$cmake" --install "$build" --prefix "$work/root/usr" >"$work/install.log" ||
   {
     cat "$work/install.log" >&2
-    echo "FAIL: cmake --install failed" >&2
-    exit 1
+    fail "cmake --install failed"
   }
-bash "$here/installed_tree.sh" "$work/root" bin
-ZARIMBO_PROGRAM=$work/root/usr/bin/zarimbo bash "$here/play_installed.sh"
+packaging_step installed_tree.sh "$work/root" bin
+ZARIMBO_PROGRAM=$work/root/usr/bin/zarimbo packaging_step play_installed.sh

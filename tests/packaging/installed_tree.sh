@@ -7,7 +7,8 @@
 #
 # Usage: installed_tree.sh ROOT COMMANDS, with ZARIMBO_APP_ID,
 # ZARIMBO_VERSION and ZARIMBO_BUILT_FILES (the folder the build made the
-# card files in).
+# card files in). A step of the packaging tests (steps.sh), which check for
+# its tools first.
 set -euo pipefail
 
 root=${1:?the root of the installed tree} commands=${2:?the folder of the command}
@@ -18,12 +19,6 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in desktop-file-validate appstreamcli gzip; do
-  command -v "$tool" >/dev/null 2>&1 || {
-    echo "SKIP: $tool is not installed"
-    exit 77
-  }
-done
 
 echo "--- the program and its files"
 lib=$prefix/lib/zarimbo

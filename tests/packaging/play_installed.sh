@@ -2,7 +2,8 @@
 # The installed game, started as its desktop entry starts it: by the name
 # zarimbo on PATH, which finds the link $ZARIMBO_PROGRAM. The game must find
 # its card faces beside itself where the link leads, show them in a deal, and
-# end with status 0 through its menu.
+# end with status 0 through its menu. A step of the packaging tests
+# (steps.sh).
 source "$(dirname "$0")/../e2e/session.sh"
 
 [[ -L $ZARIMBO_PROGRAM && $(basename "$ZARIMBO_PROGRAM") == zarimbo ]] ||

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "skip_unless_qt_reads.h"
+#include "require_qt_reader.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ class DesktopIconsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SkipUnlessQtReads("ico"); }
+  void initTestCase() { RequireQtReader("ico"); }
 
   void sizes_data() {
     QTest::addColumn<int>("size");

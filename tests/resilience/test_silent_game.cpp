@@ -15,11 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "../sound/private_pulse_server.h"
 #include "../sound/test_wave.h"
+#include "../support/missing_part.h"
 #include "../support/table_fixture.h"
+#include "sound/sound_thread.h"
 
 using namespace zarimbo;
 
@@ -33,6 +34,9 @@ constexpr unsigned kHangSeconds = 10;
 // it: the sound server's connection, made during the game.
 constexpr int kLongGameTurns = 200;
 constexpr int kOpenFilesSlack = 16;
+// Far more than handing a cue to the sound server takes, or finding that
+// there is none.
+constexpr std::chrono::seconds kHandOnSeconds{10};
 
 // Written before each click, since the alarm's handler may only write it.
 char hangReport[128] = "";
@@ -47,19 +51,6 @@ int OpenFiles() {
 }
 
 QString Beside(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
-
-// Puts card.wav in the state the row asks for.
-bool PrepareSound(const QString& file) {
-  QFile::remove(Beside("card.wav"));
-  if (file == "missing") return true;
-  if (file == "text") {
-    QFile text(Beside("card.wav"));
-    return text.open(QIODevice::WriteOnly) && text.write("This is a card game, not a sound.\n") > 0;
-  }
-  if (!WriteTone(Beside("card.wav"), 1.0)) return false;
-  // Only the header is left, which promises a second of sound.
-  return file != "cut short" || QFile::resize(Beside("card.wav"), 44);
-}
 
 }  // namespace
 
@@ -99,20 +90,20 @@ void SilentGameTest::initTestCase() {
 // The server goes away for the last rows: a connection that was working
 // is lost first, then none can be made at all.
 void SilentGameTest::gameGoesOnWithoutSound_data() {
-  QTest::addColumn<QString>("file");
+  QTest::addColumn<WaveFile>("file");
   QTest::addColumn<bool>("server");
-  QTest::newRow("no card.wav") << "missing" << true;
-  QTest::newRow("card.wav is text") << "text" << true;
-  QTest::newRow("card.wav cut short") << "cut short" << true;
-  QTest::newRow("no sound server") << "tone" << false;
-  QTest::newRow("no card.wav, no sound server") << "missing" << false;
+  QTest::newRow("no card.wav") << WaveFile::Missing << true;
+  QTest::newRow("card.wav is text") << WaveFile::Text << true;
+  QTest::newRow("card.wav cut short") << WaveFile::CutShort << true;
+  QTest::newRow("no sound server") << WaveFile::Tone << false;
+  QTest::newRow("no card.wav, no sound server") << WaveFile::Missing << false;
 }
 
 // A king, a pair and three turns of the stock: six cues; then a long game.
 void SilentGameTest::gameGoesOnWithoutSound() {
-  QFETCH(QString, file);
+  QFETCH(WaveFile, file);
   QFETCH(bool, server);
-  QVERIFY(PrepareSound(file));
+  QVERIFY(PrepareWaveFile(Beside("card.wav"), file));
   if (!server && serverRunning_) server_.Stop();
   serverRunning_ = server;
 
@@ -141,13 +132,15 @@ void SilentGameTest::cleanupTestCase() { QFile::remove(Beside("card.wav")); }
 // Every file that the cues open is closed again, a broken card.wav and the
 // default sound played in its place alike: a game that kept one open at each
 // cue would run out of them, a thousand cues on, and could no longer read its
-// card faces. The pause after each turn lets the sound thread keep
-// up instead of dropping cues.
+// card faces. Each turn waits until its cue has been handed on, so that none
+// is dropped from a full queue, however slow the machine: every cue gets its
+// chance to leave a file open.
 void SilentGameTest::LongGame(Form1& form) {
   const int before = OpenFiles();
   for (int turn = 0; turn < kLongGameTurns; ++turn) {
     Click(form, {40, 50}, "the deck");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QVERIFY2(SoundModule::SoundThread::Instance().WaitUntilHandedOn(kHandOnSeconds),
+             qPrintable(QString("the cue of turn %1 was not handed on").arg(turn)));
   }
   QTRY_VERIFY2_WITH_TIMEOUT(OpenFiles() <= before + kOpenFilesSlack,
                             qPrintable(QString("%1 files open before the game, %2 after").arg(before).arg(OpenFiles())),
@@ -163,15 +156,8 @@ void SilentGameTest::Click(Form1& form, QPoint tablePoint, const char* what) {
 }
 
 // The server is the test's own, so that the file rows reach a server that
-// reads the file; when none can start, the test cannot run.
+// reads the file.
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  PrivatePulseServer server;
-  if (const QString reason = server.Start(); !reason.isEmpty()) {
-    std::printf("SKIP: %s\n", qPrintable(reason));
-    return 77;
-  }
-  SilentGameTest test(server);
-  return QTest::qExec(&test, argc, argv);
+  return ExecWithStartedFixture<SilentGameTest, PrivatePulseServer, QApplication>(argc, argv);
 }
 #include "test_silent_game.moc"

@@ -6,6 +6,11 @@
 
 #include "test_wave.h"
 
+// The silence that ends a sound, in samples: longer than the tenth of a
+// second that a busy machine may leave as a gap inside one when the player
+// falls behind.
+constexpr qint64 kEndingSilence = kToneRate / 4;
+
 // Records a PulseAudio source with parec and cuts the first sound out of it,
 // counting samples, so the result does not depend on how fast the test runs.
 class MonitorRecorder {
@@ -19,10 +24,9 @@ class MonitorRecorder {
   // is missed. False when parec does not get going.
   bool Start(const QString& source);
   // The first stretch of sound, from its first loud sample to its last, taken
-  // as ended once the given number of samples (a tenth of a second unless
-  // told) has passed without one; empty when no sound comes within a generous
-  // wait.
-  std::vector<qint16> FirstSound(qint64 endingSilence = kToneRate / 10);
+  // as ended once the given number of samples has passed without one; empty
+  // when no sound comes within a generous wait.
+  std::vector<qint16> FirstSound(qint64 endingSilence = kEndingSilence);
 
  private:
   QProcess parec_;

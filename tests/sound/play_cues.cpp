@@ -2,9 +2,10 @@
 // meaning a pause of that many milliseconds, and exits at once after the
 // last, as a game closed right after a click does. The sound tests watch it
 // from outside: how it ends, and what it plays with the environment they give
-// it.
+// it. The line it prints after the last cue is where its exit begins.
 #include <QCoreApplication>
 #include <QThread>
+#include <cstdio>
 
 #include "sound/sound_module.h"
 
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
       zarimbo::SoundModule::PlayWave(argument.toStdString());
     }
   }
+  std::puts("exiting");
+  std::fflush(stdout);
   return 0;
 }

@@ -1,64 +1,43 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTest>
-#include <cstdio>
+
+#include "../support/servers/private_server.h"
 
 // The null sink of the test's server.
 inline constexpr char kSink[] = "zarimbo_test";
 
-// A PulseAudio daemon of the test's own: one null sink, reached through a
-// socket in a temporary folder, so a test hears what the game plays without a
-// sound card and without touching anyone else's server.
+// A PulseAudio daemon of the test's own (the tests' private kind,
+// private_server.h): one null sink, reached through a socket in a temporary
+// folder, so a test hears what the game plays without a sound card and
+// without touching anyone else's server.
 class PrivatePulseServer {
  public:
-  // Points this process and its children at the server's socket, before any
-  // sound is played.
+  // The client library keeps its cookie under HOME: the test's own, not the
+  // user's.
   PrivatePulseServer();
-  PrivatePulseServer(const PrivatePulseServer&) = delete;
-  PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;
-  // Stops the daemon, frozen or not.
-  ~PrivatePulseServer() { Stop(); }
 
-  // Starts the daemon and waits until it answers. Gives the reason when it
-  // cannot, or an empty string. After Stop it starts a new daemon on the same
-  // socket.
+  // Starts the daemon, waits until it answers and points this process and
+  // its children at it (PULSE_SERVER). Gives the reason when it cannot, or an
+  // empty string. After Stop it starts a new daemon on the same socket.
   QString Start();
-  // Ends the daemon, which leaves the socket without a server.
-  void Stop();
+  // Ends the daemon, frozen or not, which leaves the socket without a server.
+  void Stop() { daemon_.Stop(); }
   // Stops and continues the daemon's process: a frozen server takes
   // connections and never answers.
   void Freeze();
   void Thaw();
 
-  // PULSE_SERVER's value for this server.
-  QString Address() const { return "unix:" + dir_.filePath("native"); }
+  // PULSE_SERVER's value for this server, once it has started.
+  QString Address() const { return address_; }
   // The source that hears everything played on the null sink.
   static QString Monitor() { return QString(kSink) + ".monitor"; }
 
  private:
-  QString WriteStartScript();
-  bool WaitUntilAnswering();
   void Signal(int signal);
-  QString Log() const;
 
   QTemporaryDir dir_;
-  QProcess daemon_;
+  PrivateServer daemon_;
+  QString address_;
 };
-
-// Runs a Qt Test object that is given a started PrivatePulseServer; when no
-// server can start, prints the reason and ends with CTest's "skipped" code.
-template <typename Test>
-int ExecWithPrivatePulseServer(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  PrivatePulseServer server;
-  if (const QString reason = server.Start(); !reason.isEmpty()) {
-    std::printf("SKIP: %s\n", qPrintable(reason));
-    return 77;
-  }
-  Test test(server);
-  return QTest::qExec(&test, argc, argv);
-}

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/missing_part.h"
 #include "private_pulse_server.h"
 #include "sound/sound_module.h"
 #include "test_wave.h"
@@ -15,12 +16,16 @@ using zarimbo::SoundModule::PlayWave;
 
 namespace {
 
-// A call only hands the request on; the bound is there for slow machines and
-// sanitizer builds, while a call that waited for the frozen server would never
-// return at all.
-constexpr qint64 kCallMilliseconds = 50;
-// Far beyond the second the module gives a silent server at exit.
-constexpr int kExitMilliseconds = 20000;
+// A call only hands the request on. One that waited for the frozen server
+// would not return at all, or only when the client library gave up on it,
+// seconds later; a second is room enough for a sanitized build on a busy
+// machine.
+constexpr qint64 kCallMilliseconds = 1000;
+// From its last cue to its end the program takes at most the second that the
+// module gives a silent server, and its own teardown.
+constexpr int kExitMilliseconds = 5000;
+// Far more than the program takes to start and pass on its cue.
+constexpr int kCuesMilliseconds = 20000;
 
 }  // namespace
 
@@ -99,6 +104,7 @@ void SoundNoWaitTest::exitIsQuickAndQuiet() {
   QProcess game;
   game.setProcessEnvironment(env);
   game.start(QCoreApplication::applicationDirPath() + "/play_cues", {"card"});
+  QVERIFY2(game.waitForReadyRead(kCuesMilliseconds), "the program did not get through its cue");
   QVERIFY2(game.waitForFinished(kExitMilliseconds), "the program hangs at exit");
   QCOMPARE(game.exitStatus(), QProcess::NormalExit);
   QCOMPARE(game.exitCode(), 0);
@@ -111,5 +117,5 @@ void SoundNoWaitTest::cleanupTestCase() {
   QFile::remove(QCoreApplication::applicationDirPath() + "/card.wav");
 }
 
-int main(int argc, char** argv) { return ExecWithPrivatePulseServer<SoundNoWaitTest>(argc, argv); }
+int main(int argc, char** argv) { return ExecWithStartedFixture<SoundNoWaitTest, PrivatePulseServer>(argc, argv); }
 #include "test_sound_no_wait.moc"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <span>
 
+#include "../support/missing_part.h"
 #include "monitor_recorder.h"
 #include "private_pulse_server.h"
 #include "sound/sound_module.h"
@@ -20,6 +21,10 @@ using zarimbo::SoundModule::PlayWave;
 namespace {
 
 constexpr double kCueSeconds = 0.5;
+// A cue is heard when most of it reaches the sink. A tenth of a second lost
+// on the way (the recorder falling behind) leaves more than this, and a gap
+// of that length (the player falling behind) is shorter than the silence
+// that ends a sound.
 constexpr qint64 kHeardCue = kToneRate * 3 / 10;
 
 // The sentinel comes well after the cue has started, so whatever the cue
@@ -42,18 +47,6 @@ QString FileBesideTest(const QString& name) {
   return QCoreApplication::applicationDirPath() + '/' + name;
 }
 
-// Puts card.wav in the state the row asks for.
-bool PrepareCue(const QString& file) {
-  const QString cue = FileBesideTest("card.wav");
-  QFile::remove(cue);
-  if (file == "tone") return WriteTone(cue, kCueSeconds, kLowHertz);
-  if (file == "text") {
-    QFile text(cue);
-    return text.open(QIODevice::WriteOnly) && text.write("RIFF, but no wave follows\n") > 0;
-  }
-  return true;
-}
-
 // What the start of a sound is: one of the test's tones, or another sound.
 QString Identify(const std::vector<qint16>& sound) {
   if (sound.empty()) return "nothing";
@@ -61,6 +54,11 @@ QString Identify(const std::vector<qint16>& sound) {
   if (HearsTone(start, kLowHertz)) return "the cue's tone";
   if (HearsTone(start, kHighHertz)) return "the sentinel";
   return "another sound";
+}
+
+// Whether most of a cue reaches the recorder.
+bool HeardCue(MonitorRecorder& recorder) {
+  return qint64(recorder.FirstSound().size()) > kHeardCue;
 }
 
 }  // namespace
@@ -93,24 +91,24 @@ void SoundPlaybackTest::initTestCase() {
 // libcanberra looks for themes are empty. The sentinel heard first means the
 // cue made no sound.
 void SoundPlaybackTest::playsTheFileOrTheDefaultSound_data() {
-  QTest::addColumn<QString>("file");
+  QTest::addColumn<WaveFile>("file");
   QTest::addColumn<bool>("theme");
   QTest::addColumn<QString>("heardFirst");
-  QTest::newRow("a wave file") << "tone" << true << "the cue's tone";
-  QTest::newRow("no file") << "none" << true << "another sound";
-  QTest::newRow("not a wave file") << "text" << true << "another sound";
-  QTest::newRow("no file, no theme") << "none" << false << "the sentinel";
-  QTest::newRow("not a wave file, no theme") << "text" << false << "the sentinel";
+  QTest::newRow("a wave file") << WaveFile::Tone << true << "the cue's tone";
+  QTest::newRow("no file") << WaveFile::Missing << true << "another sound";
+  QTest::newRow("not a wave file") << WaveFile::Text << true << "another sound";
+  QTest::newRow("no file, no theme") << WaveFile::Missing << false << "the sentinel";
+  QTest::newRow("not a wave file, no theme") << WaveFile::Text << false << "the sentinel";
 }
 
 // A program of its own plays the cue and, well after it, the sentinel, so
 // that libcanberra looks for the theme afresh: it remembers what it found in
 // the cache folder and for the rest of the process.
 void SoundPlaybackTest::playsTheFileOrTheDefaultSound() {
-  QFETCH(QString, file);
+  QFETCH(WaveFile, file);
   QFETCH(bool, theme);
   QFETCH(QString, heardFirst);
-  QVERIFY(PrepareCue(file));
+  QVERIFY(PrepareWaveFile(FileBesideTest("card.wav"), file, kCueSeconds));
   QTemporaryDir cache;
   QVERIFY(cache.isValid());
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -160,9 +158,16 @@ void SoundPlaybackTest::newCueCutsOffTheOneBefore() {
 }
 
 // A restarted server leaves the sound thread with a dead connection, which it
-// must replace rather than go silent for good.
+// must replace rather than go silent for good. The cue heard before the
+// restart shows that the thread had a connection to lose.
 void SoundPlaybackTest::playsAgainAfterTheServerRestarts() {
   QVERIFY(WriteTone(FileBesideTest("card.wav"), kCueSeconds));
+  {
+    MonitorRecorder recorder;
+    QVERIFY(recorder.Start(PrivatePulseServer::Monitor()));
+    PlayWave("card");
+    QVERIFY2(HeardCue(recorder), "the cue was not heard before the restart");
+  }
   server_.Stop();
   const QString reason = server_.Start();
   QVERIFY2(reason.isEmpty(), qPrintable(reason));
@@ -171,7 +176,7 @@ void SoundPlaybackTest::playsAgainAfterTheServerRestarts() {
 
   PlayWave("card");
 
-  QVERIFY(qint64(recorder.FirstSound().size()) > kHeardCue);
+  QVERIFY2(HeardCue(recorder), "the cue was not heard after the restart");
 }
 
 void SoundPlaybackTest::cleanupTestCase() {
@@ -180,7 +185,5 @@ void SoundPlaybackTest::cleanupTestCase() {
   }
 }
 
-int main(int argc, char** argv) {
-  return ExecWithPrivatePulseServer<SoundPlaybackTest>(argc, argv);
-}
+int main(int argc, char** argv) { return ExecWithStartedFixture<SoundPlaybackTest, PrivatePulseServer>(argc, argv); }
 #include "test_sound_playback.moc"

@@ -5,6 +5,13 @@
 #include <QFile>
 #include <vector>
 
+namespace {
+
+// A wave file's header, before its samples.
+constexpr qint64 kWaveHeaderBytes = 44;
+
+}  // namespace
+
 bool WriteTone(const QString& path, double seconds, int hertz) {
   SF_INFO info{};
   info.samplerate = kToneRate;
@@ -21,4 +28,24 @@ bool WriteTone(const QString& path, double seconds, int hertz) {
   const sf_count_t written =
       sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
   return sf_close(file) == 0 && written == static_cast<sf_count_t>(samples.size());
+}
+
+bool PrepareWaveFile(const QString& path, WaveFile state, double toneSeconds) {
+  QFile::remove(path);
+  switch (state) {
+    case WaveFile::Missing:
+      return true;
+    case WaveFile::Text: {
+      // It begins as a wave file does, so the reader gets past the first
+      // bytes before it fails.
+      QFile text(path);
+      return text.open(QIODevice::WriteOnly) && text.write("RIFF, but no wave follows\n") > 0;
+    }
+    case WaveFile::Tone:
+      return WriteTone(path, toneSeconds);
+    case WaveFile::CutShort:
+      // The header still promises the whole tone.
+      return WriteTone(path, toneSeconds) && QFile::resize(path, kWaveHeaderBytes);
+  }
+  return false;
 }

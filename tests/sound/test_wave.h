@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // Sample rate of the tones, the same as the recordings' so no resampling blurs
@@ -19,3 +20,12 @@ constexpr int kHighHertz = 1050;
 // mono wave file; every sample is far from silence. False when the file
 // cannot be written.
 bool WriteTone(const QString& path, double seconds, int hertz = kLowHertz);
+
+// The states the tests put a cue's wave file in: none there, text, a tone,
+// or the header of a tone whose samples are missing.
+enum class WaveFile { Missing, Text, Tone, CutShort };
+Q_DECLARE_METATYPE(WaveFile)
+
+// Puts the file in that state; a tone, whole or cut short, is of the given
+// length at the low pitch. False when the file cannot be written.
+bool PrepareWaveFile(const QString& path, WaveFile state, double toneSeconds = 1.0);

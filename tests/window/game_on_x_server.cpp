@@ -34,7 +34,7 @@ void Stop(QProcess& process) {
 
 }  // namespace
 
-GameOnXServer::GameOnXServer() {
+GameOnXServer::GameOnXServer() : server_("xvfb", dir_.filePath("xvfb"), {kScreen}) {
   // A home of the game's own, so that no setting or cache of the person
   // running the tests takes part, and no sound server is started for it.
   QDir(dir_.path()).mkpath("home/.config/pulse");
@@ -44,31 +44,14 @@ GameOnXServer::GameOnXServer() {
   if (conf.open(QIODevice::WriteOnly)) conf.write("autospawn = no\n");
 }
 
-GameOnXServer::~GameOnXServer() {
-  StopGame();
-  Stop(server_);
-}
+GameOnXServer::~GameOnXServer() { StopGame(); }
 
-QString GameOnXServer::StartServer() {
-  for (const char* tool : {"Xvfb", "xdotool"}) {
-    if (QStandardPaths::findExecutable(tool).isEmpty()) return QString(tool) + " is not installed";
-  }
+QString GameOnXServer::Start() {
+  if (QStandardPaths::findExecutable("xdotool").isEmpty()) return "xdotool is not installed (make deps installs it)";
   if (!dir_.isValid()) return "no temporary folder: " + dir_.errorString();
-  // The server writes the display it chose to its standard output.
-  server_.setStandardErrorFile(dir_.filePath("xvfb.log"));
-  EndWithTheTest(server_);
-  server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", kScreen});
-  const QDeadlineTimer deadline(kPatienceMilliseconds);
-  while (!server_.canReadLine() && !deadline.hasExpired()) {
-    if (!server_.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) break;
-  }
-  const QByteArray number = server_.readLine().trimmed();
-  if (number.isEmpty()) {
-    QFile log(dir_.filePath("xvfb.log"));
-    return "Xvfb did not start: " + (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString());
-  }
-  display_ = ":" + QString::fromLatin1(number);
-  return {};
+  const QString problem = server_.Start();
+  display_ = server_.Address();
+  return problem;
 }
 
 QProcessEnvironment GameOnXServer::Environment() const {

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
-#include <cstdio>
+
+#include "../support/servers/private_server.h"
 
 // The real game on an X server of the test's own, run at a screen scale
 // factor: xdotool is its hands and the end-to-end tests' screen_probe its
 // eyes. ZARIMBO_PROGRAM and ZARIMBO_SCREEN_PROBE name the two programs. The
-// server picks a free display itself, so tests run in parallel. Every wait is
-// bounded, and what it starts ends with it, even when the test is killed.
+// server is the tests' private Xvfb (private_server.h), on a display it picks
+// itself, so tests run in parallel. Every wait is bounded, and what it starts
+// ends with it, even when the test is killed.
 class GameOnXServer {
  public:
   GameOnXServer();
@@ -24,7 +24,7 @@ class GameOnXServer {
 
   // Starts the X server, big enough for the table at twice its size. Gives
   // the reason it cannot, or an empty string.
-  QString StartServer();
+  QString Start();
   // Starts the game at a scale factor ("2", "1.5") and waits for its window.
   // Gives the reason it cannot, or an empty string.
   QString StartGame(const QString& scaleFactor);
@@ -45,22 +45,8 @@ class GameOnXServer {
   QString FindWindow();
 
   QTemporaryDir dir_;
-  QProcess server_;
+  PrivateServer server_;
   QProcess game_;
   QString display_;
   QString window_;
 };
-
-// Runs a Qt Test object that is given a GameOnXServer whose server runs; when
-// none can start, prints the reason and ends with CTest's "skipped" code.
-template <typename Test>
-int ExecWithGameOnXServer(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  GameOnXServer x;
-  if (const QString reason = x.StartServer(); !reason.isEmpty()) {
-    std::printf("SKIP: %s\n", qPrintable(reason));
-    return 77;
-  }
-  Test test(x);
-  return QTest::qExec(&test, argc, argv);
-}

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "../support/missing_part.h"
 #include "game_on_x_server.h"
 
 namespace {
@@ -280,5 +281,5 @@ class ScaledTableTest : public QObject {
   std::map<QString, Look> looks_;
 };
 
-int main(int argc, char** argv) { return ExecWithGameOnXServer<ScaledTableTest>(argc, argv); }
+int main(int argc, char** argv) { return ExecWithStartedFixture<ScaledTableTest, GameOnXServer>(argc, argv); }
 #include "test_scaled_table.moc"

@@ -4,20 +4,12 @@
 # compile error, or any warning, fails.
 set -euo pipefail
 here=$(dirname "$0")
+source "$here/../support/missing_part.sh"
 cmake=${ZARIMBO_CMAKE:?} toolchain=${ZARIMBO_MINGW_TOOLCHAIN:?} version=${ZARIMBO_VERSION:?}
 
-# Missing on a developer's machine the cross build cannot run; on CI the deps
-# script installs mingw-w64, so missing there is a fault.
 for program in ${ZARIMBO_MINGW_PROGRAMS:?}; do
-  if ! command -v "$program" >/dev/null; then
-    reason="$program is not installed (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64)"
-    if [ "${CI:-}" = true ]; then
-      echo "FAIL: $reason" >&2
-      exit 1
-    fi
-    echo "SKIP: $reason"
-    exit 77
-  fi
+  command -v "$program" >/dev/null ||
+    missing_part "$program is not installed (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64)"
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zarimbo-windows.XXXXXX")

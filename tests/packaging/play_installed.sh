@@ -15,6 +15,16 @@ e2e_start_display
 e2e_start_program zarimbo
 e2e_wait_table
 
+e2e_note "the window belongs to its desktop entry"
+# A taskbar takes the icon and name of a window from the entry whose
+# StartupWMClass is the window's WM_CLASS class.
+entry=$(dirname "$ZARIMBO_PROGRAM")/../share/applications/${ZARIMBO_APP_ID:?}.desktop
+[[ -f $entry ]] || e2e_fail "no desktop entry at $entry"
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+window_class=$(xprop -id "$E2E_MAIN" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[[ -n $entry_class && $window_class == "$entry_class" ]] ||
+  e2e_fail "the window's WM_CLASS class is '$window_class', the entry's StartupWMClass '$entry_class'"
+
 e2e_note "a deal"
 # A game that misses a card says so at once, and waits in its error box.
 dealt() {

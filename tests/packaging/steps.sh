@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/missing_part.sh"
 
 # installed_tree.sh's validators, and the X server and hands of
 # play_installed.sh.
-PACKAGING_STEP_TOOLS=(desktop-file-validate appstreamcli gzip Xvfb xdotool)
+PACKAGING_STEP_TOOLS=(desktop-file-validate appstreamcli gzip Xvfb xdotool xprop)
 
 fail() {
   echo "FAIL: $*" >&2

@@ -3,9 +3,11 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
+#include <vector>
 
 #include "card_pictures.h"
 #include "game/pyramid.h"
+#include "keyboard_play.h"
 #include "sound/sound_module.h"
 #include "table_layout.h"
 #include "twips.h"
@@ -101,6 +103,12 @@ void Form1::CreateTable() {
     connect(place, &PictureBox::clicked, this, &Form1::Pic_Click);
   }
   connect(newCard_, &PictureBox::clicked, this, &Form1::NewCard_Click);
+
+  // Tab goes from the deck to the stock place, then down the pyramid row by
+  // row, as the table reads.
+  std::vector<PictureBox*> inTabOrder = {newCard_, pic_[kStockPlace]};
+  inTabOrder.insert(inTabOrder.end(), pic_.begin(), pic_.begin() + kPyramidSlots);
+  new KeyboardPlay(*table_, std::move(inTabOrder), this);
 }
 
 void Form1::CreateMenus() {

@@ -8,6 +8,7 @@
 #include "card_pictures.h"
 #include "game/pyramid.h"
 #include "keyboard_play.h"
+#include "place_accessibility.h"
 #include "sound/sound_module.h"
 #include "table_layout.h"
 #include "twips.h"
@@ -44,6 +45,7 @@ Form1::Form1(SoundCue playWave)
     : playWave_(std::move(playWave)), game_(*this, random_) {
   setWindowTitle(QStringLiteral("Zarimbo"));
   setWindowIcon(QIcon(QStringLiteral(":/zarimbo.ico")));
+  InstallPlaceAccessibility();
   CreateTable();
   CreateMenus();
   PlaceOnScreen();

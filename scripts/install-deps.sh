@@ -14,6 +14,10 @@ packages=(
   # tests: a display, input, a sound server, sanitizers and fuzzing, and
   # fontconfig's font list, to hide every font from the face generator
   xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev fontconfig
+  # tests: assistive technology's side of the game, a private D-Bus session
+  # bus with AT-SPI's bus launcher and registry, and an AT-SPI client for
+  # Debian's own python3
+  dbus-daemon at-spi2-core python3-pyatspi
   # tests: the Windows cross build of everything that needs no Qt
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   # packaging: the validators, lintian and the icon test's SVG renderer

@@ -198,8 +198,8 @@ class AccessibleNamesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (moment != Moment::BeforeTheDeal) table.Deal(DeckWith({{22, 13}}));
     if (moment == Moment::CardRemoved) form.Pic_Click(21);
-    const QWidget& widget = PlaceOf(form, place);
-    QSignalSpy clicked(&widget, SIGNAL(clicked(int16_t)));
+    const PictureBox& widget = PlaceOf(form, place);
+    QSignalSpy clicked(&widget, &PictureBox::clicked);
     if (moment == Moment::RulesOpen) {
       QTimer::singleShot(0, [&] {
         if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; })) return;

@@ -90,20 +90,49 @@ EOF
   e2e_start_daemon at-spi-registry "$E2E_AT_SPI_REGISTRY"
   e2e_poll 30 e2e_name_owned "$E2E_A11Y_BUS" org.a11y.atspi.Registry ||
     e2e_unavailable "AT-SPI's registry did not start: $(e2e_daemon_log at-spi-registry)"
+  e2e_guard_daemons
 }
 
-# Stops the daemons, the clients first, then hands on to the session's own
-# cleanup with the test's exit status.
+E2E_DAEMONS=(at-spi-registry at-spi-launcher at-spi-bus session-bus)
+E2E_DAEMON_GUARD_PID=
+
+# A test killed outright (SIGKILL, as by a test runner's time limit) runs no
+# trap; this guard then stops the daemons. The launcher's bus needs it most:
+# it outlives a launcher that is killed so.
+e2e_guard_daemons() {
+  local pids=() name
+  for name in "${E2E_DAEMONS[@]}"; do pids+=("$(<"$E2E_DIR/pids/$name")"); done
+  (
+    set +e
+    sleeper=
+    trap 'kill "$sleeper"; exit 0' TERM
+    while kill -0 $$; do
+      sleep 1 &
+      sleeper=$!
+      wait "$sleeper"
+    done
+    kill -KILL "${pids[@]}"
+  ) >/dev/null 2>&1 &
+  E2E_DAEMON_GUARD_PID=$!
+}
+
+# Stops the daemons, the clients of a bus before the bus, then hands on to
+# the session's own cleanup.
 e2e_stop_accessibility_bus() {
   local status=$? name pid
-  for name in at-spi-registry at-spi-launcher at-spi-bus session-bus; do
+  if [[ -n $E2E_DAEMON_GUARD_PID ]]; then
+    kill -TERM "$E2E_DAEMON_GUARD_PID" 2>/dev/null || true
+    wait "$E2E_DAEMON_GUARD_PID" 2>/dev/null || true
+  fi
+  for name in "${E2E_DAEMONS[@]}"; do
     [[ -s $E2E_DIR/pids/$name ]] || continue
     pid=$(<"$E2E_DIR/pids/$name")
     kill -TERM "$pid" 2>/dev/null || true
-    # The launcher's bus is its child, not this shell's; it is only waited
-    # for by its parent.
+    # The launcher's bus is the launcher's child, not this shell's, and
+    # cannot be waited for here.
     wait "$pid" 2>/dev/null || true
     rm -f "$E2E_DIR/pids/$name"
   done
-  e2e_cleanup "$status"
+  # The session's cleanup takes the test's exit status from $?.
+  if (exit "$status"); then e2e_cleanup; else e2e_cleanup; fi
 }

@@ -73,10 +73,8 @@ E2E_GUARD_PID=
 E2E_OUT=
 mkdir "$E2E_DIR/pids"
 
-# Stops what the session started and ends the test, with the status given
-# or that of the last command.
-e2e_cleanup() { # [STATUS]
-  local status=${1:-$?}
+e2e_cleanup() {
+  local status=$?
   trap - EXIT INT TERM
   if [[ -n $E2E_GUARD_PID ]]; then
     kill -TERM "$E2E_GUARD_PID" 2>/dev/null || true
@@ -112,10 +110,8 @@ trap 'exit 143' TERM
     sleeper=$!
     wait "$sleeper"
   done
-  # The wrapper first, so that it writes nothing more into the folder; then
-  # the game and every server the test started.
-  kill -KILL "$(<"$E2E_DIR/pids/wrapper")"
-  for pid in "$E2E_DIR"/pids/*; do kill -KILL "$(<"$pid")"; done
+  # The wrapper first, so that it writes nothing more into the folder.
+  for pid in wrapper program xvfb; do kill -KILL "$(<"$E2E_DIR/pids/$pid")"; done
   chmod -R u+rwX "$E2E_DIR"
   rm -rf "$E2E_DIR"
 ) >/dev/null 2>&1 &

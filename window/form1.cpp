@@ -109,7 +109,7 @@ void Form1::CreateTable() {
   // Tab goes from the deck to the stock place, then down the pyramid row by
   // row, as the table reads.
   std::vector<PictureBox*> inTabOrder = {newCard_, pic_[kStockPlace]};
-  inTabOrder.insert(inTabOrder.end(), pic_.begin(), pic_.begin() + kPyramidSlots);
+  inTabOrder.insert(inTabOrder.end(), pic_.begin(), pic_.begin() + kPyramidCards);
   new KeyboardPlay(*table_, std::move(inTabOrder), this);
 }
 

@@ -148,7 +148,7 @@ class KeyboardPlayTest : public QObject {
     QTest::addColumn<bool>("dealt");
     QTest::addColumn<QList<int>>("order");
     QList<int> pyramid;
-    for (int slot = 0; slot < kPyramidSlots; ++slot) pyramid << slot;
+    for (int slot = 0; slot < kPyramidCards; ++slot) pyramid << slot;
     QTest::newRow("before the first deal") << false << (QList<int>{kStockPlace} + pyramid);
     QTest::newRow("after New Game") << true << (QList<int>{kDeck, kStockPlace} + pyramid);
   }

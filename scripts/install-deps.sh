@@ -18,6 +18,10 @@ packages=(
   # tests: setpriv, which ties a private server to the test that started it
   # and runs the game as another user
   util-linux
+  # tests: assistive technology's side of the game, a private D-Bus session
+  # bus with AT-SPI's bus launcher and registry, and an AT-SPI client for
+  # Debian's own python3
+  dbus-daemon at-spi2-core python3-pyatspi
   # tests: the Windows cross build of everything that needs no Qt
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   # packaging: the validators, lintian and the icon test's SVG renderer

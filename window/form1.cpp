@@ -7,6 +7,8 @@
 
 #include "card_pictures.h"
 #include "game/pyramid.h"
+#include "keyboard_play.h"
+#include "place_accessibility.h"
 #include "sound/sound_module.h"
 #include "table_colours.h"
 #include "table_layout.h"
@@ -44,6 +46,7 @@ Form1::Form1(SoundCue playWave)
     : playWave_(std::move(playWave)), game_(*this, random_) {
   setWindowTitle(QStringLiteral("Zarimbo"));
   setWindowIcon(QIcon(QStringLiteral(":/zarimbo.ico")));
+  InstallPlaceAccessibility();
   CreateTable();
   CreateMenus();
   PlaceOnScreen();
@@ -103,6 +106,12 @@ void Form1::CreateTable() {
     connect(place, &PictureBox::clicked, this, &Form1::Pic_Click);
   }
   connect(newCard_, &PictureBox::clicked, this, &Form1::NewCard_Click);
+
+  // Tab goes from the deck to the stock place, then down the pyramid row by
+  // row, as the table reads.
+  std::vector<PictureBox*> inTabOrder = {newCard_, pic_[kStockPlace]};
+  inTabOrder.insert(inTabOrder.end(), pic_.begin(), pic_.begin() + kPyramidCards);
+  new KeyboardPlay(*table_, std::move(inTabOrder), this);
 }
 
 void Form1::CreateMenus() {

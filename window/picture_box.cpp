@@ -1,5 +1,7 @@
 #include "picture_box.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <stdexcept>
@@ -104,6 +106,24 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   event->accept();
   if (click) emit clicked(index_);
+}
+
+void PictureBox::Press() {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (Enabled() && Visible() && (modal == nullptr || modal == window())) emit clicked(index_);
+}
+
+// A key held down repeats; the repeats are dropped, so that a key held a
+// moment too long still presses once.
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool pressKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!pressKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat()) Press();
 }
 
 }  // namespace zarimbo

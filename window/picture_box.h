@@ -36,6 +36,12 @@ class PictureBox : public QWidget, public PictureControl {
   void SetPicture(const QImage& picture);
   const QImage& Picture() const { return picture_; }
 
+  // Raises the click that a left click raises, if a click could reach the
+  // control now: it is enabled and shown and no modal box holds its window.
+  // Space or Return on the focused control, and assistive technology's
+  // "press", come this way.
+  void Press();
+
  signals:
   // A left click on the enabled, visible control.
   void clicked(int16_t index);
@@ -44,6 +50,7 @@ class PictureBox : public QWidget, public PictureControl {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // A place moves and shows only in twips, through the operations above: a

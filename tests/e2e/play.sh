@@ -3,6 +3,7 @@
 # opens, dealing, removing a king and a pair, turning the stock, the rules
 # box, the menus' keys, and Exit.
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/deals.sh"
 
 e2e_start_display
 
@@ -56,70 +57,27 @@ read -ra seen <<<"$(e2e_cards)"
 e2e_key "$box" Return
 e2e_poll 10 e2e_no_window '^Zarimbo Rules$' || e2e_fail "Return did not close the rules box"
 
-deal() { # KEY...: deals with the keys given and waits for the deal
-  local before=${E2E_DEAL[*]:-}
-  e2e_key "$E2E_MAIN" "$@"
-  e2e_poll 20 e2e_deal_shown "$before" || e2e_fail "no new deal within 20 s after $*: $(e2e_cards)"
-  DEAL=("${E2E_DEAL[@]}")
-}
-
-value() { echo $(($1 % 13)); }
-
-# Bottom-row slots of a king and of a pair that adds up to 13, if the deal
-# has them.
-find_plays() {
-  KING='' PAIR_A='' PAIR_B=''
-  local i j vi vj
-  for i in {21..27}; do
-    vi=$(value "${DEAL[i]}")
-    ((vi == 0)) && [[ -z $KING ]] && KING=$i
-    for ((j = i + 1; j <= 27; j++)); do
-      vj=$(value "${DEAL[j]}")
-      ((vi != 0 && vi + vj == 13)) && [[ -z $PAIR_A ]] && PAIR_A=$i PAIR_B=$j
-    done
-  done
-  [[ -n $KING && -n $PAIR_A ]]
-}
-
-shows() { # EXPECTED-READING
-  [[ $(e2e_cards) == "$1" ]]
-}
-
-expect_table() { # EXPECTED-READING LABEL OTHER-LABEL...: waits for both
-  local expected=$1
-  shift
-  e2e_poll 10 shows "$expected" ||
-    e2e_fail "expected faces $expected, seen $(e2e_cards)"
-  e2e_poll 10 e2e_label_is "$@" || e2e_fail "the label does not read '$1'"
-}
-
 e2e_note "dealing until the bottom row holds a king and a pair"
-deal ctrl+n
+e2e_deal_until_plays ctrl+n
 e2e_label_is "Cards Left" "Cards left 28" || e2e_fail "New Game rewrote the label"
-deals=1
-until find_plays; do
-  ((deals < 100)) || e2e_fail "100 deals without a king and a pair in the bottom row"
-  deal ctrl+n
-  deals=$((deals + 1))
-done
-e2e_note "deal $deals: ${DEAL[*]}; king in slot $KING, pair in slots $PAIR_A and $PAIR_B"
+DEAL=("${E2E_DEAL[@]}") KING=$E2E_KING PAIR_A=$E2E_PAIR_A PAIR_B=$E2E_PAIR_B
 
 e2e_note "a covered card stays, and the label is rewritten"
 e2e_click_place 0 # the apex
-expect_table "${DEAL[*]}" "Cards left 28" "Cards Left" "Cards left 27"
+e2e_expect_table "${DEAL[*]}" "Cards left 28" "Cards Left" "Cards left 27"
 
 e2e_note "a king goes alone"
 e2e_click_place "$KING"
 played=("${DEAL[@]}")
 played[KING]=0
-expect_table "${played[*]}" "Cards left 27" "Cards left 28" "Cards left 26"
+e2e_expect_table "${played[*]}" "Cards left 27" "Cards left 28" "Cards left 26"
 
 e2e_note "a pair goes together"
 e2e_click_place "$PAIR_A"
 e2e_click_place "$PAIR_B"
 played[PAIR_A]=0
 played[PAIR_B]=0
-expect_table "${played[*]}" "Cards left 25" "Cards left 26" "Cards left 27" "Cards left 24"
+e2e_expect_table "${played[*]}" "Cards left 25" "Cards left 26" "Cards left 27" "Cards left 24"
 e2e_save_window "$E2E_DIR/played.png"
 
 e2e_note "the deck turns up a stock card"
@@ -143,7 +101,7 @@ e2e_poll 10 e2e_no_window '^Zarimbo Rules$' || e2e_fail "Return did not close th
 e2e_running || e2e_fail "the game ended with the rules box"
 
 e2e_note "New Game by Alt+F N deals again and leaves the label"
-deal alt+f n
+e2e_deal alt+f n
 e2e_label_is "Cards left 25" "Cards left 28" "Cards Left" || e2e_fail "New Game rewrote the label"
 
 e2e_note "Ctrl+X ends the game"

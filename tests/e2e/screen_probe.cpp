@@ -44,6 +44,11 @@ constexpr int kUncoveredStrip = 24;
 // of one colour differ by little more than half a step.
 constexpr double kSameFace = 0.25;
 
+// The game's focus frame covers this much of a face along its edges: the
+// border and the blank margin inside it, the same on every face, so a face
+// is told by what lies within.
+constexpr int kFocusFrameWidth = 2;
+
 // The same for the label: the probe draws a caption with the same fonts on the
 // same machine as the game, so the one it shows matches to the pixel.
 constexpr double kSameCaption = 1.0;
@@ -84,14 +89,16 @@ int ToInt(const QString& text) {
 
 // Mean absolute difference per channel between what the screen shows and a
 // picture of the same size, over the picture's opaque pixels in the rows
-// [0, rows): where a picture is transparent, whatever lies under it shows.
-double Difference(const QImage& seen, const QImage& picture, int rows) {
+// [0, rows), leaving out a margin of the given width along its edges: where
+// a picture is transparent, whatever lies under it shows.
+double Difference(const QImage& seen, const QImage& picture, int rows, int margin) {
   long long sum = 0;
   long long pixels = 0;
-  for (int y = 0; y < rows; ++y) {
+  const int bottom = rows == picture.height() ? rows - margin : rows;
+  for (int y = margin; y < bottom; ++y) {
     const auto* ps = reinterpret_cast<const QRgb*>(seen.constScanLine(y));
     const auto* pp = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    for (int x = 0; x < picture.width(); ++x) {
+    for (int x = margin; x < picture.width() - margin; ++x) {
       if (qAlpha(pp[x]) != 255) continue;
       ++pixels;
       sum += std::abs(qRed(ps[x]) - qRed(pp[x])) + std::abs(qGreen(ps[x]) - qGreen(pp[x])) +
@@ -155,7 +162,7 @@ int Cards(const QStringList& args) {
     int best = 0;
     double bestDifference = std::numeric_limits<double>::max();
     for (int number = 1; number <= 52; ++number) {
-      const double difference = Difference(seen, drawn[number - 1], rows);
+      const double difference = Difference(seen, drawn[number - 1], rows, kFocusFrameWidth);
       if (difference < bestDifference) {
         bestDifference = difference;
         best = number;
@@ -190,7 +197,7 @@ int Text(const QStringList& args) {
   int best = 0;
   double bestDifference = std::numeric_limits<double>::max();
   for (int i = 4; i < args.size(); ++i) {
-    const double difference = Difference(seen, Caption(args[i], area.size()), area.height());
+    const double difference = Difference(seen, Caption(args[i], area.size()), area.height(), 0);
     std::fprintf(stderr, "%-20s %.2f\n", qUtf8Printable(args[i]), difference);
     if (difference < bestDifference) {
       bestDifference = difference;

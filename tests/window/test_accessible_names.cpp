@@ -1,9 +1,13 @@
 // What a screen reader hears of the table: every card place says the card it
 // shows or that it is empty, the deck and the discard pile say what they are,
 // the count label reads its caption, and removed cards drop out of sight.
+// The places and the deck are buttons whose press is the click itself.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "../support/table_fixture.h"
 #include "game/card_identity.h"
@@ -35,6 +39,28 @@ QString NameOfFaceShown(const PictureBox& place) {
 }
 
 const QString kEmpty = QStringLiteral("Empty card place");
+
+// The deck and the discard pile among the card places, as the tests name them.
+constexpr int kDeck = 100;
+constexpr int kDiscardPile = 101;
+
+PictureBox& PlaceOf(Form1& form, int place) {
+  if (place == kDeck) return form.NewCard();
+  if (place == kDiscardPile) return const_cast<PictureBox&>(form.Picture1());
+  return form.Pic(static_cast<int16_t>(place));
+}
+
+bool CanPress(const QWidget& widget) {
+  QAccessibleActionInterface* actions = Accessible(widget)->actionInterface();
+  return actions != nullptr && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+void Press(const QWidget& widget) {
+  Accessible(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Where the table stands when assistive technology presses a place.
+enum class Moment { BeforeTheDeal, Dealt, CardRemoved, RulesOpen };
 
 }  // namespace
 
@@ -121,6 +147,104 @@ class AccessibleNamesTest : public QObject {
     QCOMPARE(Spoken(form.Pic(21)), QString("King of Clubs"));
     QVERIFY(!PassedBy(form.Pic(22)));
     QVERIFY(!PassedBy(form.NewCard()));
+  }
+
+  // The places the player acts on are buttons that take the focus and can
+  // be pressed; the discard pile is only a picture.
+  void placesAreButtons_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<bool>("button");
+    QTest::newRow("apex") << 0 << true;
+    QTest::newRow("bottom right") << 27 << true;
+    QTest::newRow("stock place") << int{kStockPlace} << true;
+    QTest::newRow("deck") << kDeck << true;
+    QTest::newRow("discard pile") << kDiscardPile << false;
+  }
+
+  void placesAreButtons() {
+    QFETCH(int, place);
+    QFETCH(bool, button);
+    TableFixture table;
+    const QWidget& widget = PlaceOf(table.form, place);
+    QCOMPARE(Accessible(widget)->role() == QAccessible::Button, button);
+    QCOMPARE(Accessible(widget)->state().focusable, button);
+    QCOMPARE(CanPress(widget), button);
+  }
+
+  // A press goes where a click goes and nowhere else: not to the deck before
+  // the first deal, not to a removed card, not while the rules box holds
+  // the window.
+  void pressIsTheClick_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("free card") << 21 << Moment::Dealt << true;
+    QTest::newRow("covered card") << 0 << Moment::Dealt << true;
+    QTest::newRow("empty place before the deal") << 21 << Moment::BeforeTheDeal << true;
+    QTest::newRow("deck after the deal") << kDeck << Moment::Dealt << true;
+    QTest::newRow("deck before the deal") << kDeck << Moment::BeforeTheDeal << false;
+    QTest::newRow("removed card") << 21 << Moment::CardRemoved << false;
+    QTest::newRow("card with the rules box open") << 22 << Moment::RulesOpen << false;
+    QTest::newRow("discard pile") << kDiscardPile << Moment::Dealt << false;
+  }
+
+  void pressIsTheClick() {
+    QFETCH(int, place);
+    QFETCH(Moment, moment);
+    QFETCH(bool, clicks);
+    TableFixture table;
+    Form1& form = table.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (moment != Moment::BeforeTheDeal) table.Deal(DeckWith({{22, 13}}));
+    if (moment == Moment::CardRemoved) form.Pic_Click(21);
+    const PictureBox& widget = PlaceOf(form, place);
+    QSignalSpy clicked(&widget, &PictureBox::clicked);
+    if (moment == Moment::RulesOpen) {
+      QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; })) return;
+        Press(widget);
+        QApplication::activeModalWidget()->close();
+      });
+      form.mnuRules_Click();
+    } else if (CanPress(widget)) {
+      Press(widget);
+    }
+    QCOMPARE(clicked.size(), clicks ? 1 : 0);
+  }
+
+  // Pressed, a free king goes with its sound and the label counts it; the
+  // place is then out of sight, and the next card can be pressed.
+  void pressPlaysTheGame() {
+    TableFixture table;
+    Form1& form = table.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    table.Deal(DeckWith({{22, 13}, {23, 6}, {24, 7}}));
+    Press(form.Pic(21));
+    QCOMPARE(table.sounds, std::vector<std::string>{"card"});
+    QVERIFY(PassedBy(form.Pic(21)));
+    QCOMPARE(Spoken(form.lblLeft()), QString("Cards left 27"));
+    Press(form.Pic(22));
+    Press(form.Pic(23));
+    QCOMPARE(table.State().RemovedCount, 3);
+    QCOMPARE(Spoken(form.lblLeft()), QString("Cards left 25"));
+  }
+
+  // What a screen reader is told of a place's state: the deck is disabled
+  // until the first deal, and the place with the focus is focused.
+  void statesFollowThePlay() {
+    TableFixture table;
+    Form1& form = table.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(Accessible(form.NewCard())->state().disabled);
+    QVERIFY(!Accessible(form.Pic(21))->state().disabled);
+    form.mnuGame_Click();
+    QVERIFY(!Accessible(form.NewCard())->state().disabled);
+    form.NewCard().setFocus(Qt::TabFocusReason);
+    QVERIFY(Accessible(form.NewCard())->state().focused);
+    QVERIFY(!Accessible(form.Pic(kStockPlace))->state().focused);
   }
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zarimbo {
+
+// The frame that shows which card place has the keyboard's focus. It lies
+// inside the place, as a child of it: the cards of the pyramid overlap, and
+// the cards that lie over a place then lie over its frame too, where a frame
+// around the place would paint over its neighbours.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget& place);
+
+  // Moves the frame onto a place and shows it.
+  void Frame(QWidget& place);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace zarimbo

@@ -1,0 +1,120 @@
+#include "keyboard_play.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+#include "focus_frame.h"
+#include "picture_box.h"
+
+namespace zarimbo {
+namespace {
+
+// The keys that move the focus about the table, and those that press the
+// place with the focus.
+bool IsArrow(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool MovesFocus(int key) { return IsArrow(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab; }
+
+bool Presses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A place the focus can go to, as it can go to no removed card.
+bool TakesFocus(const QWidget& place) { return place.isEnabled() && place.isVisibleTo(place.parentWidget()); }
+
+// Where an arrow key leads from a place: the places of one row stand at one
+// height. Left and Right go to the nearest place of the row on that side.
+// Up and Down go to the nearest row on that side with a place to go to, and
+// there to the place whose middle is nearest; of two as near, Down takes the
+// left one and Up the right one, so that Down and then Up come back.
+PictureBox* Neighbour(const std::vector<PictureBox*>& places, const PictureBox& from, int key) {
+  const QRect start = from.geometry();
+  PictureBox* best = nullptr;
+  std::tuple<int, int, int> bestDistance;
+  for (PictureBox* place : places) {
+    if (place == &from || !TakesFocus(*place)) continue;
+    const int across = place->geometry().center().x() - start.center().x();
+    const int down = place->geometry().top() - start.top();
+    const bool onThatSide = key == Qt::Key_Left    ? down == 0 && across < 0
+                            : key == Qt::Key_Right ? down == 0 && across > 0
+                            : key == Qt::Key_Down  ? down > 0
+                                                   : down < 0;
+    if (!onThatSide) continue;
+    const std::tuple<int, int, int> distance{std::abs(down), std::abs(across), key == Qt::Key_Up ? -across : across};
+    if (best == nullptr || distance < bestDistance) {
+      best = place;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+KeyboardPlay::KeyboardPlay(QWidget& table, std::vector<PictureBox*> places, QObject* parent)
+    : QObject(parent), places_(std::move(places)) {
+  // Tab only: a click must not move the focus, or a mouse player's clicks
+  // would move a focus they never asked for.
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    places_[i]->setFocusPolicy(Qt::TabFocus);
+    if (i > 0) QWidget::setTabOrder(places_[i - 1], places_[i]);
+    places_[i]->installEventFilter(this);
+  }
+  table.installEventFilter(this);
+  // The focus starts at the first place of the order that takes it.
+  const auto first =
+      std::find_if(places_.begin(), places_.end(), [](const PictureBox* place) { return TakesFocus(*place); });
+  if (first != places_.end()) (*first)->setFocus(Qt::OtherFocusReason);
+}
+
+// Watches the places and the table for what tells keyboard from mouse play,
+// and for the focus coming and going.
+bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (const auto* place = qobject_cast<PictureBox*>(watched)) {
+        return KeyPressed(*place, *static_cast<QKeyEvent*>(event));
+      }
+      break;
+    case QEvent::MouseButtonPress:
+      SetKeyboardUsed(false);
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      ShowFrame();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool KeyboardPlay::KeyPressed(const PictureBox& place, const QKeyEvent& event) {
+  const int key = event.key();
+  if (MovesFocus(key) || Presses(key)) SetKeyboardUsed(true);
+  if (!IsArrow(key) || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  if (PictureBox* next = Neighbour(places_, place, key)) next->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void KeyboardPlay::SetKeyboardUsed(bool used) {
+  if (used == keyboardUsed_) return;
+  keyboardUsed_ = used;
+  ShowFrame();
+}
+
+void KeyboardPlay::ShowFrame() {
+  QWidget* focused = QApplication::focusWidget();
+  const auto place = std::find(places_.begin(), places_.end(), focused);
+  if (keyboardUsed_ && place != places_.end()) {
+    if (frame_ == nullptr) frame_ = new FocusFrame(**place);
+    frame_->Frame(**place);
+  } else if (frame_ != nullptr) {
+    frame_->hide();
+  }
+}
+
+}  // namespace zarimbo

@@ -92,7 +92,7 @@ QList<QJsonObject> PlayingStreams() {
 }  // namespace
 
 // How the server goes away and comes back.
-enum class Outage { Restart, FrozenThenReplaced, SessionManagerGone };
+enum class Outage { Restart, AbsentAtACue, FrozenThenReplaced, SessionManagerGone };
 Q_DECLARE_METATYPE(Outage)
 
 class SoundPlaybackTest : public QObject {
@@ -214,14 +214,16 @@ void SoundPlaybackTest::namesTheStreamAsTheGames() {
 }
 
 // A server that restarts leaves the sound thread with a dead connection,
-// which it must replace rather than go silent for good. A server that hangs
-// holds the thread's call for half a minute or more, and WirePlumber gone
-// leaves PipeWire holding every new stream unlinked: a fresh thread serves
-// the next cue once a server answers again. The cue heard first shows that
-// the thread had a connection to lose.
+// which it must replace rather than go silent for good, and one that is not
+// there at a cue leaves it with none, to be made at the next. A server that
+// hangs holds the thread's call for half a minute or more, and WirePlumber
+// gone leaves PipeWire holding every new stream unlinked: a fresh thread
+// serves the next cue once a server answers again. The cue heard first shows
+// that the thread had a connection to lose.
 void SoundPlaybackTest::playsAgainOnceTheServerIsBack_data() {
   QTest::addColumn<Outage>("outage");
   QTest::newRow("restarted") << Outage::Restart;
+  QTest::newRow("gone at a cue, then started") << Outage::AbsentAtACue;
   QTest::newRow("frozen, then replaced") << Outage::FrozenThenReplaced;
   if (server_.HasSessionManager()) {
     QTest::newRow("session manager gone, then all restarted") << Outage::SessionManagerGone;
@@ -264,6 +266,12 @@ void SoundPlaybackTest::TakeAway(Outage outage) {
   switch (outage) {
     case Outage::Restart:
       server_.Stop();
+      break;
+    case Outage::AbsentAtACue:
+      server_.Stop();
+      PlayWave("card");
+      QVERIFY2(SoundThread::Instance().WaitUntilHandedOn(std::chrono::milliseconds(kChildMilliseconds)),
+               "the cue found no server and still did not come back");
       break;
     case Outage::FrozenThenReplaced:
       server_.Freeze();

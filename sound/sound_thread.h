@@ -15,9 +15,10 @@ namespace zarimbo::SoundModule {
 class SoundThread {
  public:
   // How long the server may take over one cue before the thread is left
-  // behind: far more than a server that answers takes (about 1 ms a cue on
-  // PulseAudio, 20 on PipeWire, 40 for the first, which connects), and short
-  // enough that a cue or two at most goes unheard.
+  // behind: five times what a server that answers takes on a busy machine
+  // (a cue takes about 1 ms on PulseAudio and 20 on PipeWire, the first,
+  // which connects, 5 and 30; under load, sanitized, at most 25 and 100),
+  // and short enough that a cue or two at most goes unheard.
   static constexpr std::chrono::milliseconds kMostHandOnTime{500};
 
   // The thread of the process, started at the first call.

@@ -15,6 +15,9 @@ packages=(
   # tests: a display, input, a sound server, sanitizers and fuzzing, and
   # fontconfig's font list, to hide every font from the face generator
   xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev fontconfig
+  # tests: the sound server of today's desktops, PipeWire with its session
+  # manager and its PulseAudio server, and the session bus they need
+  pipewire wireplumber pipewire-pulse dbus-daemon
   # tests: setpriv, which ties a private server to the test that started it
   # and runs the game as another user
   util-linux

@@ -2,6 +2,8 @@
 
 #include <canberra.h>
 
+#include "program/version.h"
+
 namespace zarimbo::SoundModule {
 namespace {
 
@@ -14,6 +16,12 @@ constexpr std::uint32_t kCueId = 1;
 // beep for a file it cannot play. libcanberra finds it in the theme through
 // XDG_DATA_DIRS.
 constexpr char kDefaultEvent[] = "bell";
+
+// What the cue is to the desktop: a game's sound, not an alert of the
+// desktop's own, so that its sound settings treat it as the game's. Given
+// with each cue: libcanberra makes every cue without a role of its own an
+// "event", whatever the connection says.
+constexpr char kMediaRole[] = "game";
 
 // The sound was not played because of the file itself.
 bool FileFailed(int result) {
@@ -35,13 +43,14 @@ CanberraPlayer::~CanberraPlayer() { Disconnect(); }
 // A connection that has been lost is dropped and made anew, once, so a sound
 // server that starts or restarts while the game runs is used from its next
 // cue on. A new cue cuts off the one before it, so quick clicks never pile up
-// sounds on each other.
-void CanberraPlayer::Play(const std::string& path) {
+// sounds on each other. A cue given up on while the server held it is not
+// played again on a new connection, nor replaced by the default sound.
+void CanberraPlayer::Play(const std::string& path, const std::atomic<bool>& givenUp) {
   const FileVersion version = VersionOf(path);
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  for (int attempt = 0; attempt < 2 && !givenUp; ++attempt) {
     if (!context_ && !Connect()) return;
     ca_context_cancel(context_, kCueId);
-    const int result = version == unreadable_ ? PlayDefault() : PlayFile(path, version);
+    const int result = version == unreadable_ ? PlayDefault() : PlayFile(path, version, givenUp);
     if (!ConnectionLost(result)) return;
     Disconnect();
   }
@@ -52,16 +61,17 @@ void CanberraPlayer::Play(const std::string& path) {
 // otherwise every cue would use up one more of the process's open files
 // until the game can no longer read its card faces. A file that cannot be
 // played gives the default sound instead.
-int CanberraPlayer::PlayFile(const std::string& path, const FileVersion& version) {
-  const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, path.c_str(),
-                                     CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+int CanberraPlayer::PlayFile(const std::string& path, const FileVersion& version,
+                             const std::atomic<bool>& givenUp) {
+  const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_MEDIA_ROLE,
+                                     kMediaRole, CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
   if (LeftFileOpen(result)) unreadable_ = version;
-  return FileFailed(result) ? PlayDefault() : result;
+  return FileFailed(result) && !givenUp ? PlayDefault() : result;
 }
 
 // Where no sound theme is installed this finds nothing and is silent.
 int CanberraPlayer::PlayDefault() {
-  return ca_context_play(context_, kCueId, CA_PROP_EVENT_ID, kDefaultEvent,
+  return ca_context_play(context_, kCueId, CA_PROP_EVENT_ID, kDefaultEvent, CA_PROP_MEDIA_ROLE, kMediaRole,
                          CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
 }
 
@@ -73,13 +83,17 @@ CanberraPlayer::FileVersion CanberraPlayer::VersionOf(const std::string& path) {
 }
 
 // Only the PulseAudio driver is allowed: libcanberra's ALSA fallback writes
-// its errors to the terminal when there is no sound device.
+// its errors to the terminal when there is no sound device. The connection
+// and every cue on it carry the game's name, desktop id and icon, so the
+// desktop's sound settings list the cues under the game.
 bool CanberraPlayer::Connect() {
   if (ca_context_create(&context_) != CA_SUCCESS) {
     context_ = nullptr;
     return false;
   }
-  if (ca_context_set_driver(context_, "pulse") != CA_SUCCESS ||
+  if (ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, kProgramName, CA_PROP_APPLICATION_ID, kAppId,
+                              CA_PROP_APPLICATION_ICON_NAME, kAppId, nullptr) != CA_SUCCESS ||
+      ca_context_set_driver(context_, "pulse") != CA_SUCCESS ||
       ca_context_open(context_) != CA_SUCCESS) {
     Disconnect();
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,8 +22,9 @@ class CanberraPlayer {
 
   // Stops the sound still playing, starts the file, or the sound theme's
   // default sound when the file cannot be played, and returns once the server
-  // has it; every other failure is silent.
-  void Play(const std::string& path);
+  // has it; every other failure is silent. Once another thread sets givenUp,
+  // the call asks the server for nothing more.
+  void Play(const std::string& path, const std::atomic<bool>& givenUp);
 
  private:
   // A file as it was when it could not be read: its path, size and time of
@@ -36,7 +38,7 @@ class CanberraPlayer {
   static FileVersion VersionOf(const std::string& path);
 
   // Each gives libcanberra's result.
-  int PlayFile(const std::string& path, const FileVersion& version);
+  int PlayFile(const std::string& path, const FileVersion& version, const std::atomic<bool>& givenUp);
   int PlayDefault();
 
   bool Connect();

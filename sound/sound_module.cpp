@@ -4,9 +4,9 @@
 
 namespace zarimbo::SoundModule {
 
-// libcanberra waits for the sound server at every call (a few milliseconds,
-// 10 to 25 for the first, which connects), and a click handler must not, so
-// the sound thread makes the call.
+// libcanberra waits for the sound server at every call, for milliseconds or,
+// on a server that has hung, for half a minute and more, and a click handler
+// must not, so the sound thread makes the call.
 void PlayWave(const std::string& name) { SoundThread::Instance().Play(SoundPath(name)); }
 
 }  // namespace zarimbo::SoundModule

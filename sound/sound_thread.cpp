@@ -1,14 +1,16 @@
 #include "sound/sound_thread.h"
 
-#include <chrono>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <mutex>
+#include <optional>
 
 #include "sound/canberra_player.h"
 
 namespace zarimbo::SoundModule {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // More than the cues of a quick burst of clicks: a server that keeps up never
 // loses one.
@@ -20,17 +22,21 @@ constexpr std::chrono::seconds kExitWait{1};
 
 }  // namespace
 
-// Held by the thread as well as by its owner, so a thread left behind at exit
-// never touches freed memory.
+// Held by one thread as well as by its owner, so a thread left behind, held
+// up or at exit, never touches freed memory.
 struct SoundThread::Shared {
   std::mutex mutex;
   std::condition_variable wake;
   // Told when a file has been handed on and when the thread has finished.
   std::condition_variable progress;
   std::deque<std::string> waiting;
-  bool handing_on = false;
+  // When the server was given the file now being handed on.
+  std::optional<Clock::time_point> handing_on_since;
   bool stopping = false;
   bool finished = false;
+  // Set once the thread is left behind: it hands on nothing more. Read by
+  // the player while the lock is free.
+  std::atomic<bool> left_behind = false;
 };
 
 SoundThread& SoundThread::Instance() {
@@ -38,7 +44,7 @@ SoundThread& SoundThread::Instance() {
   return thread;
 }
 
-SoundThread::SoundThread() : shared_(std::make_shared<Shared>()), thread_(Run, shared_) {}
+SoundThread::SoundThread() { StartThread(); }
 
 SoundThread::~SoundThread() {
   std::unique_lock lock(shared_->mutex);
@@ -56,6 +62,8 @@ SoundThread::~SoundThread() {
 }
 
 void SoundThread::Play(std::string path) {
+  std::lock_guard owner(mutex_);
+  ReplaceHeldUpThread();
   {
     std::lock_guard lock(shared_->mutex);
     if (shared_->waiting.size() >= kMostWaiting) return;
@@ -64,9 +72,42 @@ void SoundThread::Play(std::string path) {
   shared_->wake.notify_one();
 }
 
+// Waits on the thread in use now, without keeping others from asking for
+// cues meanwhile.
 bool SoundThread::WaitUntilHandedOn(std::chrono::milliseconds most) {
-  std::unique_lock lock(shared_->mutex);
-  return shared_->progress.wait_for(lock, most, [this] { return shared_->waiting.empty() && !shared_->handing_on; });
+  std::shared_ptr<Shared> shared;
+  {
+    std::lock_guard owner(mutex_);
+    shared = shared_;
+  }
+  std::unique_lock lock(shared->mutex);
+  return shared->progress.wait_for(lock, most,
+                                   [&] { return shared->waiting.empty() && !shared->handing_on_since; });
+}
+
+void SoundThread::StartThread() {
+  shared_ = std::make_shared<Shared>();
+  thread_ = std::thread(Run, shared_);
+}
+
+// The cues waiting for the thread left behind are dropped with it: by the
+// time a fresh thread could play them they would come too late.
+void SoundThread::ReplaceHeldUpThread() {
+  if (left_behind_) {
+    std::lock_guard lock(left_behind_->mutex);
+    if (!left_behind_->finished) return;
+  }
+  left_behind_.reset();
+  {
+    std::lock_guard lock(shared_->mutex);
+    if (!shared_->handing_on_since || Clock::now() - *shared_->handing_on_since < kMostHandOnTime) return;
+    shared_->left_behind = true;
+    shared_->waiting.clear();
+  }
+  // It ends by itself once the server lets go of it.
+  thread_.detach();
+  left_behind_ = shared_;
+  StartThread();
 }
 
 // The player lives on this thread alone: it connects at the first cue and is
@@ -76,15 +117,15 @@ void SoundThread::Run(std::shared_ptr<Shared> shared) {
     CanberraPlayer player;
     std::unique_lock lock(shared->mutex);
     for (;;) {
-      shared->wake.wait(lock, [&] { return shared->stopping || !shared->waiting.empty(); });
-      if (shared->waiting.empty()) break;
+      shared->wake.wait(lock, [&] { return shared->stopping || shared->left_behind || !shared->waiting.empty(); });
+      if (shared->left_behind || shared->waiting.empty()) break;
       const std::string path = std::move(shared->waiting.front());
       shared->waiting.pop_front();
-      shared->handing_on = true;
+      shared->handing_on_since = Clock::now();
       lock.unlock();
-      player.Play(path);
+      player.Play(path, shared->left_behind);
       lock.lock();
-      shared->handing_on = false;
+      shared->handing_on_since.reset();
       shared->progress.notify_all();
     }
   }

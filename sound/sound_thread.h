@@ -2,16 +2,25 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
 namespace zarimbo::SoundModule {
 
-// The one thread that hands wave files to the sound server, so that no caller
+// The thread that hands wave files to the sound server, so that no caller
 // waits for it. It starts with the first request and is stopped at program
-// exit.
+// exit. A thread that the server holds up is left behind, and a fresh one
+// serves the next request.
 class SoundThread {
  public:
+  // How long the server may take over one cue before the thread is left
+  // behind: five times what a server that answers takes on a busy machine
+  // (a cue takes about 1 ms on PulseAudio and 20 on PipeWire, the first,
+  // which connects, 5 and 30; under load, sanitized, at most 25 and 100),
+  // and short enough that a cue or two at most goes unheard.
+  static constexpr std::chrono::milliseconds kMostHandOnTime{500};
+
   // The thread of the process, started at the first call.
   static SoundThread& Instance();
 
@@ -35,10 +44,19 @@ class SoundThread {
   struct Shared;
 
   SoundThread();
+  // Starts a thread with a queue and a connection of its own.
+  void StartThread();
+  // Leaves the thread behind when the server has held it up too long, unless
+  // an earlier one is still held up, so that never more than one is.
+  void ReplaceHeldUpThread();
   static void Run(std::shared_ptr<Shared> shared);
 
+  // Guards the members below, for callers on more than one thread.
+  std::mutex mutex_;
   std::shared_ptr<Shared> shared_;
   std::thread thread_;
+  // The one left behind, until it ends.
+  std::shared_ptr<Shared> left_behind_;
 };
 
 }  // namespace zarimbo::SoundModule

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "window/version.h"
+#include "program/version.h"
 
 namespace zarimbo {
 namespace {

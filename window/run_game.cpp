@@ -2,7 +2,7 @@
 
 #include "command_line.h"
 #include "display_opening.h"
-#include "window/version.h"
+#include "program/version.h"
 
 namespace zarimbo {
 

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../sound/private_pulse_server.h"
+#include "../sound/private_sound_server.h"
 #include "../sound/test_wave.h"
 #include "../support/missing_part.h"
 #include "../support/table_fixture.h"
@@ -58,7 +58,7 @@ class SilentGameTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit SilentGameTest(PrivatePulseServer& server) : server_(server) {}
+  explicit SilentGameTest(PrivateSoundServer& server) : server_(server) {}
 
  private slots:
   void initTestCase();
@@ -70,7 +70,7 @@ class SilentGameTest : public QObject {
   void Click(Form1& form, QPoint tablePoint, const char* what);
   void LongGame(Form1& form);
 
-  PrivatePulseServer& server_;
+  PrivateSoundServer& server_;
   bool serverRunning_ = true;
 };
 
@@ -158,6 +158,6 @@ void SilentGameTest::Click(Form1& form, QPoint tablePoint, const char* what) {
 // The server is the test's own, so that the file rows reach a server that
 // reads the file.
 int main(int argc, char** argv) {
-  return ExecWithStartedFixture<SilentGameTest, PrivatePulseServer, QApplication>(argc, argv);
+  return ExecWithStartedFixture<SilentGameTest, PrivateSoundServer, QApplication>(argc, argv);
 }
 #include "test_silent_game.moc"

@@ -8,8 +8,6 @@ namespace {
 
 // A null sink is exactly zero when nothing plays; the tones are at 16000.
 constexpr int kLoud = 1000;
-// Far more than a cue takes to reach the sink; only a fault waits this long.
-constexpr int kPatienceMilliseconds = 10000;
 
 }  // namespace
 
@@ -22,17 +20,17 @@ bool MonitorRecorder::Start(const QString& source) {
   parec_.start("parec",
                {"--device=" + source, "--format=s16le", "--rate=" + QString::number(kToneRate),
                 "--channels=1", "--raw", "--latency-msec=20"});
-  return parec_.waitForStarted() && parec_.waitForReadyRead(kPatienceMilliseconds);
+  return parec_.waitForStarted() && parec_.waitForReadyRead(kSoundPatienceMilliseconds);
 }
 
 // Everything from the first loud sample on is kept, then cut after the last.
-std::vector<qint16> MonitorRecorder::FirstSound(qint64 endingSilence) {
-  const QDeadlineTimer deadline(kPatienceMilliseconds);
+std::vector<qint16> MonitorRecorder::FirstSound(qint64 endingSilence, int patienceMilliseconds) {
+  const QDeadlineTimer deadline(patienceMilliseconds);
   QByteArray pending;
   std::vector<qint16> sound;
   qint64 sinceLoud = 0;
   while (sound.empty() ? !deadline.hasExpired() : sinceLoud <= endingSilence) {
-    if (!parec_.waitForReadyRead(kPatienceMilliseconds)) break;
+    if (!parec_.waitForReadyRead(kSoundPatienceMilliseconds)) break;
     pending += parec_.readAllStandardOutput();
     const qsizetype whole = pending.size() / 2 * 2;
     for (qsizetype at = 0; at < whole; at += 2) {

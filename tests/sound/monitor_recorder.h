@@ -10,6 +10,8 @@
 // second that a busy machine may leave as a gap inside one when the player
 // falls behind.
 constexpr qint64 kEndingSilence = kToneRate / 4;
+// Far more than a cue takes to reach the sink; only a fault waits this long.
+constexpr int kSoundPatienceMilliseconds = 10000;
 
 // Records a PulseAudio source with parec and cuts the first sound out of it,
 // counting samples, so the result does not depend on how fast the test runs.
@@ -25,8 +27,9 @@ class MonitorRecorder {
   bool Start(const QString& source);
   // The first stretch of sound, from its first loud sample to its last, taken
   // as ended once the given number of samples has passed without one; empty
-  // when no sound comes within a generous wait.
-  std::vector<qint16> FirstSound(qint64 endingSilence = kEndingSilence);
+  // when no sound comes within the wait given.
+  std::vector<qint16> FirstSound(qint64 endingSilence = kEndingSilence,
+                                 int patienceMilliseconds = kSoundPatienceMilliseconds);
 
  private:
   QProcess parec_;

@@ -1,6 +1,8 @@
 // PlayWave never makes anyone wait for the sound server: not the caller, not
-// the program's exit, and it writes nothing to the terminal.
+// the program's exit, and it writes nothing to the terminal; and a server
+// that hangs costs the program no more than one thread left behind.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -8,11 +10,13 @@
 #include <QTest>
 
 #include "../support/missing_part.h"
-#include "private_pulse_server.h"
+#include "private_sound_server.h"
 #include "sound/sound_module.h"
+#include "sound/sound_thread.h"
 #include "test_wave.h"
 
 using zarimbo::SoundModule::PlayWave;
+using zarimbo::SoundModule::SoundThread;
 
 namespace {
 
@@ -27,29 +31,51 @@ constexpr int kExitMilliseconds = 5000;
 // Far more than the program takes to start and pass on its cue.
 constexpr int kCuesMilliseconds = 20000;
 
+// Cues each held up by the frozen server for longer than the module gives
+// it, so that each may leave a thread behind.
+constexpr int kHeldUpCues = 6;
+constexpr auto kHeldUp = SoundThread::kMostHandOnTime * 2;
+// The sound thread in use and the one left behind, each with the client
+// library's own thread; and the files that their two connections hold.
+constexpr int kMostSoundThreads = 4;
+constexpr int kMostSoundFiles = 16;
+
+// What the process holds: its threads, or its open files.
+int Entries(const char* folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+int Threads() { return Entries("/proc/self/task"); }
+int OpenFiles() { return Entries("/proc/self/fd"); }
+
 }  // namespace
 
 class SoundNoWaitTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit SoundNoWaitTest(PrivatePulseServer& server) : server_(server) {}
+  explicit SoundNoWaitTest(PrivateSoundServer& server) : server_(server) {}
 
  private slots:
   void initTestCase();
   void callsReturnAtOnce();
+  void leavesAtMostOneThreadBehind();
   void exitIsQuickAndQuiet_data();
   void exitIsQuickAndQuiet();
   void cleanupTestCase();
 
  private:
-  PrivatePulseServer& server_;
+  PrivateSoundServer& server_;
   QTemporaryDir elsewhere_;
+  int threadsBefore_ = 0;
+  int filesBefore_ = 0;
 };
 
 // The cue's file is there, so only the server can hold a call up; and the
-// server is frozen, so one that is waited for never answers.
+// server is frozen, so one that is waited for never answers. No cue has
+// started a sound thread yet.
 void SoundNoWaitTest::initTestCase() {
+  threadsBefore_ = Threads();
+  filesBefore_ = OpenFiles();
   QVERIFY(elsewhere_.isValid());
   QVERIFY(WriteTone(QCoreApplication::applicationDirPath() + "/card.wav", 0.1));
   server_.Freeze();
@@ -62,6 +88,20 @@ void SoundNoWaitTest::callsReturnAtOnce() {
     timer.start();
     PlayWave("card");
     QVERIFY2(timer.elapsed() < kCallMilliseconds, qPrintable(QString("call %1").arg(call)));
+  }
+}
+
+// Each cue held up too long leaves its thread and connection behind, but
+// while one is left behind the next stays held up: a server frozen for good
+// never makes the threads and open files grow.
+void SoundNoWaitTest::leavesAtMostOneThreadBehind() {
+  for (int cue = 0; cue < kHeldUpCues; ++cue) {
+    PlayWave("card");
+    QTest::qSleep(int(kHeldUp.count()));
+    QVERIFY2(Threads() <= threadsBefore_ + kMostSoundThreads,
+             qPrintable(QString("%1 threads before the first cue, %2 after cue %3").arg(threadsBefore_).arg(Threads()).arg(cue)));
+    QVERIFY2(OpenFiles() <= filesBefore_ + kMostSoundFiles,
+             qPrintable(QString("%1 open files before the first cue, %2 after cue %3").arg(filesBefore_).arg(OpenFiles()).arg(cue)));
   }
 }
 
@@ -117,5 +157,5 @@ void SoundNoWaitTest::cleanupTestCase() {
   QFile::remove(QCoreApplication::applicationDirPath() + "/card.wav");
 }
 
-int main(int argc, char** argv) { return ExecWithStartedFixture<SoundNoWaitTest, PrivatePulseServer>(argc, argv); }
+int main(int argc, char** argv) { return ExecWithStartedFixture<SoundNoWaitTest, PrivateSoundServer>(argc, argv); }
 #include "test_sound_no_wait.moc"

@@ -1,8 +1,13 @@
 // Sound that the module plays reaches a real sound server: the wave file, or
-// the sound theme's default sound where the file cannot be played, and only
-// one cue at a time.
+// the sound theme's default sound where the file cannot be played, only one
+// cue at a time, as the game's own sound, and again once a server that went
+// away or hung is back.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,12 +16,15 @@
 
 #include "../support/missing_part.h"
 #include "monitor_recorder.h"
-#include "private_pulse_server.h"
+#include "private_sound_server.h"
+#include "program/version.h"
 #include "sound/sound_module.h"
+#include "sound/sound_thread.h"
 #include "test_wave.h"
 #include "tone_meter.h"
 
 using zarimbo::SoundModule::PlayWave;
+using zarimbo::SoundModule::SoundThread;
 
 namespace {
 
@@ -40,8 +48,15 @@ constexpr double kLongCueSeconds = 2.0;
 constexpr unsigned kCueSpacingMilliseconds = 20;
 constexpr qint64 kSwitchSilence = kToneRate;
 
-// Far more than play_cues takes, even sanitized on a busy machine.
+// Far more than play_cues takes, even sanitized on a busy machine, and than
+// a stream takes to show on the server.
 constexpr int kChildMilliseconds = 20000;
+
+// Long enough for a cue to be held up and left behind: well past the time
+// the module gives the server.
+constexpr auto kHeldUp = SoundThread::kMostHandOnTime * 2;
+// Far more than a cue played again on a new connection takes to be heard.
+constexpr qint64 kStaleCueMilliseconds = 3000;
 
 QString FileBesideTest(const QString& name) {
   return QCoreApplication::applicationDirPath() + '/' + name;
@@ -61,24 +76,45 @@ bool HeardCue(MonitorRecorder& recorder) {
   return qint64(recorder.FirstSound().size()) > kHeardCue;
 }
 
+// The properties of the streams now playing on the server, as pactl lists
+// them.
+QList<QJsonObject> PlayingStreams() {
+  QProcess pactl;
+  pactl.start("pactl", {"--format=json", "list", "sink-inputs"});
+  if (!pactl.waitForFinished(kChildMilliseconds) || pactl.exitCode() != 0) return {};
+  QList<QJsonObject> streams;
+  for (const QJsonValue stream : QJsonDocument::fromJson(pactl.readAllStandardOutput()).array()) {
+    streams.append(stream.toObject().value("properties").toObject());
+  }
+  return streams;
+}
+
 }  // namespace
+
+// How the server goes away and comes back.
+enum class Outage { Restart, AbsentAtACue, FrozenThenReplaced, SessionManagerGone };
+Q_DECLARE_METATYPE(Outage)
 
 class SoundPlaybackTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit SoundPlaybackTest(PrivatePulseServer& server) : server_(server) {}
+  explicit SoundPlaybackTest(PrivateSoundServer& server) : server_(server) {}
 
  private slots:
   void initTestCase();
   void playsTheFileOrTheDefaultSound_data();
   void playsTheFileOrTheDefaultSound();
   void newCueCutsOffTheOneBefore();
-  void playsAgainAfterTheServerRestarts();
+  void namesTheStreamAsTheGames();
+  void playsAgainOnceTheServerIsBack_data();
+  void playsAgainOnceTheServerIsBack();
   void cleanupTestCase();
 
  private:
-  PrivatePulseServer& server_;
+  void TakeAway(Outage outage);
+
+  PrivateSoundServer& server_;
   QTemporaryDir noTheme_;
 };
 
@@ -118,7 +154,7 @@ void SoundPlaybackTest::playsTheFileOrTheDefaultSound() {
     env.insert("XDG_DATA_DIRS", noTheme_.path());
   }
   MonitorRecorder recorder;
-  QVERIFY(recorder.Start(PrivatePulseServer::Monitor()));
+  QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
 
   QProcess game;
   game.setProcessEnvironment(env);
@@ -135,7 +171,7 @@ void SoundPlaybackTest::newCueCutsOffTheOneBefore() {
   QVERIFY(WriteTone(FileBesideTest("low.wav"), kLongCueSeconds, kLowHertz));
   QVERIFY(WriteTone(FileBesideTest("high.wav"), kCueSeconds, kHighHertz));
   MonitorRecorder recorder;
-  QVERIFY(recorder.Start(PrivatePulseServer::Monitor()));
+  QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
 
   PlayWave("low");
   QTest::qSleep(kCueSpacingMilliseconds);
@@ -157,26 +193,105 @@ void SoundPlaybackTest::newCueCutsOffTheOneBefore() {
   QVERIFY2(highHeard, "the second cue was not heard");
 }
 
-// A restarted server leaves the sound thread with a dead connection, which it
-// must replace rather than go silent for good. The cue heard before the
-// restart shows that the thread had a connection to lose.
-void SoundPlaybackTest::playsAgainAfterTheServerRestarts() {
+// The desktop's sound settings show the cue under the game's name and icon,
+// and treat it as a game's sound, not as an alert of the desktop's own.
+void SoundPlaybackTest::namesTheStreamAsTheGames() {
+  QVERIFY(WriteTone(FileBesideTest("card.wav"), kLongCueSeconds));
+  PlayWave("card");
+
+  QList<QJsonObject> streams;
+  const QDeadlineTimer deadline(kChildMilliseconds);
+  while (streams.isEmpty() && !deadline.hasExpired()) {
+    QTest::qWait(20);
+    streams = PlayingStreams();
+  }
+  QCOMPARE(streams.size(), 1);
+  const QJsonObject& stream = streams.front();
+  QCOMPARE(stream.value("application.name").toString(), QString(zarimbo::kProgramName));
+  QCOMPARE(stream.value("application.id").toString(), QString(zarimbo::kAppId));
+  QCOMPARE(stream.value("application.icon_name").toString(), QString(zarimbo::kAppId));
+  QCOMPARE(stream.value("media.role").toString(), QString("game"));
+}
+
+// A server that restarts leaves the sound thread with a dead connection,
+// which it must replace rather than go silent for good, and one that is not
+// there at a cue leaves it with none, to be made at the next. A server that
+// hangs holds the thread's call for half a minute or more, and WirePlumber
+// gone leaves PipeWire holding every new stream unlinked: a fresh thread
+// serves the next cue once a server answers again. The cue heard first shows
+// that the thread had a connection to lose.
+void SoundPlaybackTest::playsAgainOnceTheServerIsBack_data() {
+  QTest::addColumn<Outage>("outage");
+  QTest::newRow("restarted") << Outage::Restart;
+  QTest::newRow("gone at a cue, then started") << Outage::AbsentAtACue;
+  QTest::newRow("frozen, then replaced") << Outage::FrozenThenReplaced;
+  if (server_.HasSessionManager()) {
+    QTest::newRow("session manager gone, then all restarted") << Outage::SessionManagerGone;
+  }
+}
+
+void SoundPlaybackTest::playsAgainOnceTheServerIsBack() {
+  QFETCH(Outage, outage);
   QVERIFY(WriteTone(FileBesideTest("card.wav"), kCueSeconds));
   {
     MonitorRecorder recorder;
-    QVERIFY(recorder.Start(PrivatePulseServer::Monitor()));
+    QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
     PlayWave("card");
-    QVERIFY2(HeardCue(recorder), "the cue was not heard before the restart");
+    QVERIFY2(HeardCue(recorder), "the cue was not heard before the server went away");
   }
-  server_.Stop();
+  TakeAway(outage);
+  if (QTest::currentTestFailed()) return;
+  {
+    MonitorRecorder recorder;
+    QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
+
+    PlayWave("card");
+
+    QVERIFY2(HeardCue(recorder), "the cue was not heard once the server was back");
+  }
+  if (outage != Outage::FrozenThenReplaced) return;
+  // The cue left behind with the frozen server fails once that server ends,
+  // and must not be played on the new one.
+  MonitorRecorder recorder;
+  QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
+  QVERIFY(SoundThread::Instance().WaitUntilHandedOn(std::chrono::milliseconds(kChildMilliseconds)));
+  server_.KillReplaced();
+  QVERIFY2(recorder.FirstSound(kEndingSilence, kStaleCueMilliseconds).empty(),
+           "the cue held up by the frozen server was played on the new one");
+}
+
+// Takes the server away in the way given and brings it back, with cues asked
+// for while it is gone, each held up for longer than the module gives it.
+void SoundPlaybackTest::TakeAway(Outage outage) {
+  switch (outage) {
+    case Outage::Restart:
+      server_.Stop();
+      break;
+    case Outage::AbsentAtACue:
+      server_.Stop();
+      PlayWave("card");
+      QVERIFY2(SoundThread::Instance().WaitUntilHandedOn(std::chrono::milliseconds(kChildMilliseconds)),
+               "the cue found no server and still did not come back");
+      break;
+    case Outage::FrozenThenReplaced:
+      server_.Freeze();
+      PlayWave("card");
+      QTest::qSleep(int(kHeldUp.count()));
+      QVERIFY2(server_.Replace().isEmpty(), "no server to replace the frozen one");
+      return;
+    case Outage::SessionManagerGone:
+      server_.KillSessionManager();
+      // The first held-up cue is left behind, the second is held up too, and
+      // the third waits behind it, since only one thread is left behind.
+      for (int cue = 0; cue < 3; ++cue) {
+        PlayWave("card");
+        QTest::qSleep(int(kHeldUp.count()));
+      }
+      server_.Stop();
+      break;
+  }
   const QString reason = server_.Start();
   QVERIFY2(reason.isEmpty(), qPrintable(reason));
-  MonitorRecorder recorder;
-  QVERIFY(recorder.Start(PrivatePulseServer::Monitor()));
-
-  PlayWave("card");
-
-  QVERIFY2(HeardCue(recorder), "the cue was not heard after the restart");
 }
 
 void SoundPlaybackTest::cleanupTestCase() {
@@ -185,5 +300,5 @@ void SoundPlaybackTest::cleanupTestCase() {
   }
 }
 
-int main(int argc, char** argv) { return ExecWithStartedFixture<SoundPlaybackTest, PrivatePulseServer>(argc, argv); }
+int main(int argc, char** argv) { return ExecWithStartedFixture<SoundPlaybackTest, PrivateSoundServer>(argc, argv); }
 #include "test_sound_playback.moc"

@@ -10,7 +10,7 @@
 // machine, failed on CI.
 int MissingPart(const QString& reason);
 
-// Runs a Qt Test object given a fixture (GameOnXServer, PrivatePulseServer)
+// Runs a Qt Test object given a fixture (GameOnXServer, PrivateSoundServer)
 // that has started, inside an application of the kind given; a fixture that
 // cannot start is a missing part.
 template <typename Test, typename Fixture, typename Application = QCoreApplication>

@@ -27,6 +27,7 @@ atspi_start() { # DIR
     return 1
   fi
   session_bus_start "$dir" || return 1
+  export DBUS_SESSION_BUS_ADDRESS=$SERVER_ADDRESS
   server_launch TERM /dev/null "$dir/at-spi-launcher.log" "$ATSPI_LAUNCHER" --launch-immediately || return 1
   server_wait_ready "AT-SPI's bus launcher" "$dir/at-spi-launcher.log" atspi_bus_address || return 1
   local bus

@@ -12,7 +12,7 @@
 # folder: none of them sees the real session, its bus, its settings or its
 # sound devices, so nothing of the test reaches the machine's speakers or the
 # user's own sound server.
-source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
 
 # Starts the four with a null sink of the name given, made by PipeWire itself
 # (a sink loaded through pipewire-pulse, as with pactl load-module, goes when
@@ -22,7 +22,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
 # DIR/wireplumber.pid, for a test that takes it away.
 pipewire_start() { # DIR SINK
   local dir=$1 sink=$2
-  server_require dbus-daemon dbus-daemon || return 1
   server_require pipewire pipewire || return 1
   server_require wireplumber wireplumber || return 1
   server_require pipewire-pulse pipewire-pulse || return 1
@@ -31,7 +30,10 @@ pipewire_start() { # DIR SINK
   server_require pactl pulseaudio-utils || return 1
   server_require parec pulseaudio-utils || return 1
   pipewire_write_config "$dir" "$sink"
-  local bus=unix:path=$dir/bus
+  # A stopped (SIGSTOP) server takes no SIGTERM; all its files are in the
+  # folder, so SIGKILL leaves nothing behind elsewhere.
+  session_bus_start "$dir/bus" KILL || return 1
+  local bus=$SERVER_ADDRESS
   local daemon_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u PULSE_SERVER -u PIPEWIRE_REMOTE
     -u PIPEWIRE_CONFIG_DIR -u WIREPLUMBER_CONFIG_DIR -u XDG_CONFIG_DIRS
     HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" PIPEWIRE_RUNTIME_DIR="$dir/runtime"
@@ -39,14 +41,6 @@ pipewire_start() { # DIR SINK
     XDG_STATE_HOME="$dir/state" XDG_CACHE_HOME="$dir/cache" XDG_DATA_HOME="$dir/data"
     DBUS_SESSION_BUS_ADDRESS="$bus" DBUS_SYSTEM_BUS_ADDRESS="$bus")
 
-  # The bus writes its address once it takes connections.
-  server_launch KILL "$dir/bus.address" "$dir/bus.log" \
-    "${daemon_env[@]}" dbus-daemon --nofork --nopidfile --config-file="$dir/bus.conf" --print-address=1 ||
-    return 1
-  server_wait_ready D-Bus "$dir/bus.log" grep -q '^unix:' "$dir/bus.address" || return 1
-
-  # A stopped (SIGSTOP) daemon takes no SIGTERM; all their files are in the
-  # folder, so SIGKILL leaves nothing behind elsewhere.
   server_launch KILL "$dir/pipewire.log" "$dir/pipewire.log" "${daemon_env[@]}" pipewire || return 1
   server_wait_ready PipeWire "$dir/pipewire.log" "${daemon_env[@]}" pw-cli info 0 || return 1
 
@@ -64,31 +58,14 @@ pipewire_start() { # DIR SINK
   export PULSE_SERVER=$SERVER_ADDRESS
 }
 
-# The folders, the bus's configuration and the drop-ins that give PipeWire
-# the null sink and keep WirePlumber away from every device of the machine.
+# The folders and the drop-ins that give PipeWire the null sink and keep
+# WirePlumber away from every device of the machine.
 pipewire_write_config() { # DIR SINK
   local dir=$1 sink=$2
   mkdir -p "$dir/home" "$dir/runtime" "$dir/state" "$dir/cache" "$dir/data" \
     "$dir/config/pipewire/pipewire.conf.d" "$dir/config/wireplumber/main.lua.d" \
     "$dir/config/wireplumber/bluetooth.lua.d"
   chmod 700 "$dir/runtime"
-  : >"$dir/bus.address"
-  # A session bus that starts no service on request: nothing runs that the
-  # test did not start itself.
-  cat >"$dir/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$dir/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
   cat >"$dir/config/pipewire/pipewire.conf.d/test-null-sink.conf" <<EOF
 context.objects = [
   { factory = adapter

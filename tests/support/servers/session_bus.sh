@@ -5,10 +5,11 @@
 # behind their back.
 source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
 
-# Starts the bus and exports DBUS_SESSION_BUS_ADDRESS (see server.sh). It is
-# ready once it has written its address.
-session_bus_start() { # DIR
-  local dir=$1
+# Starts the bus and sets SERVER_ADDRESS to its address (see server.sh); it
+# gets DEATH-SIGNAL (TERM unless given) when its owner ends. It is ready once
+# it has written its address.
+session_bus_start() { # DIR [DEATH-SIGNAL]
+  local dir=$1 signal=${2:-TERM}
   server_require dbus-daemon dbus-daemon || return 1
   mkdir -p "$dir"
   cat >"$dir/session-bus.conf" <<CONF
@@ -26,11 +27,10 @@ session_bus_start() { # DIR
 </busconfig>
 CONF
   : >"$dir/address"
-  server_launch TERM "$dir/address" "$dir/session-bus.log" \
+  server_launch "$signal" "$dir/address" "$dir/session-bus.log" \
     dbus-daemon --config-file="$dir/session-bus.conf" --nofork --print-address=1 || return 1
   server_wait_ready "the D-Bus session bus" "$dir/session-bus.log" grep -q '^unix:' "$dir/address" || return 1
   SERVER_ADDRESS=$(head -n 1 "$dir/address")
-  export DBUS_SESSION_BUS_ADDRESS=$SERVER_ADDRESS
 }
 
 # Whether the bus has given the name to a client.

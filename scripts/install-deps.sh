@@ -15,6 +15,9 @@ packages=(
   # tests: a display, input, a sound server, sanitizers and fuzzing, and
   # fontconfig's font list, to hide every font from the face generator
   xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev fontconfig
+  # tests: a Wayland compositor that runs inside the private X server, with
+  # the client that tells when it takes clients
+  weston wayland-utils
   # tests: setpriv, which ties a private server to the test that started it
   # and runs the game as another user
   util-linux

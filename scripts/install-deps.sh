@@ -12,9 +12,14 @@ packages=(
   # sound theme whose default sound stands in for a card.wav that cannot be
   # played
   fonts-dejavu-core libcanberra-pulse sound-theme-freedesktop
+  # run: Qt's Wayland plugin, for a native window on a Wayland desktop
+  qt6-wayland
   # tests: a display, input, a sound server, sanitizers and fuzzing, and
   # fontconfig's font list, to hide every font from the face generator
   xvfb xdotool x11-utils libxcb1-dev pulseaudio pulseaudio-utils clang libclang-rt-dev fontconfig
+  # tests: a Wayland compositor that runs inside the private X server, with
+  # the client that tells when it takes clients
+  weston wayland-utils
   # tests: the sound server of today's desktops, PipeWire with its session
   # manager and its PulseAudio server, and the session bus they need
   pipewire wireplumber pipewire-pulse dbus-daemon

@@ -15,9 +15,10 @@ void Form1::mnuGame_Click() {
 }
 
 // A message over the table, not a window of its own: it keeps its size and
-// can be closed but not minimised or maximised, which matters where Qt draws
-// the title bar itself (Wayland). A box hidden by minimising would leave the
-// table blocked behind it.
+// can be closed but not minimised or maximised. A box hidden by minimising
+// would leave the table blocked behind it. The window manager draws the
+// title bar by these flags on X11 and Windows; the title bar that Qt 6.4
+// draws itself on Wayland shows all three buttons whatever they say.
 void Form1::mnuRules_Click() {
   constexpr Qt::WindowFlags kMessageFrame = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

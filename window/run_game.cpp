@@ -5,19 +5,36 @@
 #include "program/version.h"
 
 namespace zarimbo {
+namespace {
+
+// Qt 6.4's Wayland plugin can deadlock while it takes down its connection to
+// the compositor: one of its reading threads waits for good on a read that
+// the other had prepared. The program would then run on with no window
+// after the player closed it. On Wayland the application is left to the end
+// of the process, which closes the connection all the same.
+void EndApplication(std::unique_ptr<Application> app) {
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) static_cast<void>(app.release());
+}
+
+}  // namespace
 
 int RunGame(int argc, char** argv, Form1::SoundCue playWave) {
   if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;
   ReportUncaughtFaults();
-  const std::unique_ptr<Application> app = OpenDisplay(argc, argv);
+  std::unique_ptr<Application> app = OpenDisplay(argc, argv);
 
   QApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
   // Lets the desktop match the window to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-  Form1 window(std::move(playWave));
-  window.show();
-  return QApplication::exec();
+  int status = 0;
+  {  // The window goes before the application it belongs to.
+    Form1 window(std::move(playWave));
+    window.show();
+    status = QApplication::exec();
+  }
+  EndApplication(std::move(app));
+  return status;
 }
 
 }  // namespace zarimbo

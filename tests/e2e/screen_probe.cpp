@@ -7,12 +7,22 @@
 //   screen_probe cards FACES X Y              the card seen in each place
 //   screen_probe text X Y W H CAPTION...      which caption the label shows
 //   screen_probe close WINDOW                 asks a window to close
+//   screen_probe box RRGGBB                   where the pixels of a colour lie
+//   screen_probe table FACES X Y BARE CARD... [X,Y,W,H]
+//                                             the table against a drawn one
 //
-// X Y of "cards" is the top-left corner of the table; FACES is a folder of
-// card1.gif..card52.gif. "cards" prints 29 numbers, the pyramid slots 0..27
-// and then the stock place, each the number of the face seen there or 0 for
-// none. "text" prints the 1-based number of the caption the label at X Y W H
-// shows, or 0 for none of them, and each caption's difference on stderr.
+// X Y of "cards" and "table" is the top-left corner of the table; FACES is a
+// folder of card1.gif..card52.gif. "cards" prints 29 numbers, the pyramid
+// slots 0..27 and then the stock place, each the number of the face seen
+// there or 0 for none. "text" prints the 1-based number of the caption the
+// label at X Y W H shows, or 0 for none of them, and each caption's
+// difference on stderr. "box" prints X Y W H of the smallest rectangle that
+// holds every pixel of the colour, and fails when there is none. "table"
+// takes BARE, a picture of the table with no card on it, lays the 29 cards
+// given (numbers as "cards" prints them) on it as the game stacks them, and
+// prints how many pixels of the screen's table differ from it, with the
+// first difference on stderr; a part X,Y,W,H of the table given after the
+// cards is left out.
 
 #include <QDir>
 #include <QFont>
@@ -122,6 +132,12 @@ QImage FaceAsDrawn(const QString& file) {
   return drawn;
 }
 
+// Where a card place's top-left corner lies on the table: a pyramid slot
+// 0..27, or the stock place.
+QPoint PlaceCorner(int place) { return place == kPyramidSlots ? kStockPlace : SlotCorner(place); }
+
+QString Hex(QRgb colour) { return QStringLiteral("%1").arg(colour & 0xffffff, 6, 16, QLatin1Char('0')).toUpper(); }
+
 int Pixel(const QStringList& args) {
   const QImage screen = GrabScreen();
   QTextStream out(stdout);
@@ -130,7 +146,7 @@ int Pixel(const QStringList& args) {
     if (xy.size() != 2) Fail(QStringLiteral("not a point X,Y: %1").arg(point));
     const QPoint p(ToInt(xy[0]), ToInt(xy[1]));
     if (!screen.rect().contains(p)) Fail(QStringLiteral("off the screen: %1").arg(point));
-    out << QStringLiteral("%1").arg(screen.pixel(p) & 0xffffff, 6, 16, QLatin1Char('0')).toUpper() << '\n';
+    out << Hex(screen.pixel(p)) << '\n';
   }
   return 0;
 }
@@ -156,7 +172,7 @@ int Cards(const QStringList& args) {
   const QImage screen = GrabScreen();
   QTextStream out(stdout);
   for (int place = 0; place <= kPyramidSlots; ++place) {
-    const QPoint corner = origin + (place == kPyramidSlots ? kStockPlace : SlotCorner(place));
+    const QPoint corner = origin + PlaceCorner(place);
     const QImage seen = screen.copy(QRect(corner, QSize(kCardWidth, kCardHeight)));
     const int rows = place == kPyramidSlots || InBottomRow(place) ? kCardHeight : kUncoveredStrip;
     int best = 0;
@@ -208,6 +224,74 @@ int Text(const QStringList& args) {
   return 0;
 }
 
+int Box(const QStringList& args) {
+  if (args.size() != 1) Fail(QStringLiteral("box RRGGBB"));
+  bool ok = false;
+  const QRgb colour = args[0].toUInt(&ok, 16);
+  if (!ok || args[0].size() != 6) Fail(QStringLiteral("not a colour RRGGBB: %1").arg(args[0]));
+  const QImage screen = GrabScreen();
+  QRect box;
+  for (int y = 0; y < screen.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+    for (int x = 0; x < screen.width(); ++x) {
+      if ((line[x] & 0xffffff) == colour) box |= QRect(x, y, 1, 1);
+    }
+  }
+  if (box.isEmpty()) return 1;
+  std::printf("%d %d %d %d\n", box.x(), box.y(), box.width(), box.height());
+  return 0;
+}
+
+// The table as the game draws the cards given on the bare table: each face
+// into its place, the pyramid from slot 0 up, so that a row lies over the
+// row above, then the stock place.
+QImage LaidTable(const QDir& faces, const QImage& bare, const QStringList& cards) {
+  QImage table = bare.convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&table);
+  for (int place = 0; place <= kPyramidSlots; ++place) {
+    const int number = ToInt(cards[place]);
+    if (number < 0 || number > 52) Fail(QStringLiteral("not a card: %1").arg(number));
+    if (number == 0) continue;
+    painter.drawImage(PlaceCorner(place), FaceAsDrawn(faces.filePath(QStringLiteral("card%1.gif").arg(number))));
+  }
+  return table;
+}
+
+QRect ToRect(const QString& text) {
+  const QStringList parts = text.split(',');
+  if (parts.size() != 4) Fail(QStringLiteral("not a rectangle X,Y,W,H: %1").arg(text));
+  return {ToInt(parts[0]), ToInt(parts[1]), ToInt(parts[2]), ToInt(parts[3])};
+}
+
+int Table(const QStringList& args) {
+  constexpr int kCardsFrom = 4;
+  constexpr int kCardsEnd = kCardsFrom + kPyramidSlots + 1;
+  if (args.size() != kCardsEnd && args.size() != kCardsEnd + 1) {
+    Fail(QStringLiteral("table FACES X Y BARE CARD*29 [X,Y,W,H]"));
+  }
+  const QImage bare(args[3]);
+  if (bare.isNull()) Fail(QStringLiteral("cannot read %1").arg(args[3]));
+  const QImage expected = LaidTable(QDir(args[0]), bare, args.mid(kCardsFrom, kCardsEnd - kCardsFrom));
+  const QRect leftOut = args.size() > kCardsEnd ? ToRect(args[kCardsEnd]) : QRect();
+  const QPoint origin(ToInt(args[1]), ToInt(args[2]));
+  const QImage seen = GrabScreen().copy(QRect(origin, expected.size()));
+  long long differing = 0;
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      if (leftOut.contains(x, y)) continue;
+      const QRgb s = seen.pixel(x, y);
+      const QRgb e = expected.pixel(x, y);
+      if (s == e) continue;
+      if (differing++ == 0) {
+        std::fprintf(stderr, "first difference at %d,%d of the table: %s, not %s\n", x, y, qPrintable(Hex(s)),
+                     qPrintable(Hex(e)));
+      }
+    }
+  }
+  std::printf("%lld\n", differing);
+  return 0;
+}
+
 // What a window manager sends when the close box is pressed.
 int Close(const QStringList& args) {
   if (args.size() != 1) Fail(QStringLiteral("close WINDOW"));
@@ -246,12 +330,14 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "xcb");
   QGuiApplication app(argc, argv);
   QStringList args = QGuiApplication::arguments().mid(1);
-  if (args.isEmpty()) Fail(QStringLiteral("pixel | save | cards | text | close"));
+  if (args.isEmpty()) Fail(QStringLiteral("pixel | save | cards | text | close | box | table"));
   const QString command = args.takeFirst();
   if (command == QLatin1String("pixel")) return Pixel(args);
   if (command == QLatin1String("save")) return Save(args);
   if (command == QLatin1String("cards")) return Cards(args);
   if (command == QLatin1String("text")) return Text(args);
   if (command == QLatin1String("close")) return Close(args);
+  if (command == QLatin1String("box")) return Box(args);
+  if (command == QLatin1String("table")) return Table(args);
   Fail(QStringLiteral("unknown command %1").arg(command));
 }

@@ -35,7 +35,10 @@ depends=$(field Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libgif7 libc6; do
   [[ ,$depends, =~ [,\ ]${library}[\ ,] ]] || fail "Depends does not name $library: $depends"
 done
-[[ $(field Recommends) == *libcanberra-pulse* ]] || fail "Recommends: $(field Recommends)"
+recommends=$(field Recommends)
+for package in libcanberra-pulse qt6-wayland; do
+  [[ ,$recommends, =~ [,\ ]${package}[\ ,] ]] || fail "Recommends does not name $package: $recommends"
+done
 dpkg-deb -I "$deb"
 
 echo "--- files"

@@ -1,0 +1,43 @@
+# shellcheck shell=bash disable=SC2034
+# A private Wayland compositor: weston with its desktop shell, showing its one
+# output in a window of the X server that DISPLAY names (its X11 backend,
+# drawing with pixman, so that no GPU is needed), with its socket in a
+# runtime folder of its own. It reads no configuration and never blanks the
+# screen. Its debug protocol is on: through weston-debug its scene graph
+# tells the tests each window's title, owner and place, as xdotool does on X.
+# On SIGTERM it removes its socket, and its own clients end with it.
+source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
+
+# The output, smaller than the X screen around it so that the pointer can
+# leave it and come back in.
+WESTON_OUTPUT_WIDTH=1024
+WESTON_OUTPUT_HEIGHT=600
+WESTON_SOCKET=wayland-private
+
+# Whether the compositor at the socket answers, with its desktop shell: a
+# client finds the shell's interface for windows among its globals.
+weston_ready() { # SOCKET
+  WAYLAND_DISPLAY=$1 wayland-info | grep -q "'xdg_wm_base'"
+}
+
+# Starts the compositor and exports WAYLAND_DISPLAY, the socket's full path
+# (see server.sh). The X server must be up.
+weston_start() { # DIR
+  local dir=$1
+  server_require weston weston || return 1
+  server_require weston-debug weston || return 1
+  server_require wayland-info wayland-utils || return 1
+  if [[ -z ${DISPLAY:-} ]]; then
+    SERVER_PROBLEM="weston's X11 backend needs an X server, and DISPLAY is not set"
+    return 1
+  fi
+  mkdir -p "$dir/home" "$dir/runtime"
+  chmod 700 "$dir/runtime"
+  server_launch TERM "$dir/weston.out" "$dir/weston.log" \
+    env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" \
+    weston --backend=x11-backend.so --use-pixman --no-config --idle-time=0 --debug \
+    --width="$WESTON_OUTPUT_WIDTH" --height="$WESTON_OUTPUT_HEIGHT" --socket="$WESTON_SOCKET" || return 1
+  SERVER_ADDRESS=$dir/runtime/$WESTON_SOCKET
+  server_wait_ready weston "$dir/weston.log" weston_ready "$SERVER_ADDRESS" || return 1
+  export WAYLAND_DISPLAY=$SERVER_ADDRESS
+}

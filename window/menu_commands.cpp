@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "game/pyramid.h"
+#include "own_title_bar.h"
 #include "rules_text.h"
 
 namespace zarimbo {
@@ -17,8 +18,8 @@ void Form1::mnuGame_Click() {
 // A message over the table, not a window of its own: it keeps its size and
 // can be closed but not minimised or maximised. A box hidden by minimising
 // would leave the table blocked behind it. The window manager draws the
-// title bar by these flags on X11 and Windows; the title bar that Qt 6.4
-// draws itself on Wayland shows all three buttons whatever they say.
+// title bar by these flags on X11 and Windows; on Wayland the box brings a
+// title bar of its own.
 void Form1::mnuRules_Click() {
   constexpr Qt::WindowFlags kMessageFrame = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -26,6 +27,7 @@ void Form1::mnuRules_Click() {
                   kMessageFrame);
   // Some styles give dialog buttons an icon; the box shows none at all.
   box.button(QMessageBox::Ok)->setIcon(QIcon());
+  UseOwnTitleBarWhereNeeded(box);
   box.exec();
 }
 

@@ -15,7 +15,8 @@ source "$(dirname "$0")/../support/servers/weston.sh"
 
 # Qt's own title bar on Wayland (its "bradient" decoration) is 30 pixels
 # high, and its close button, 18 pixels square, ends 8 pixels from the
-# window's right edge, in the middle of the bar.
+# window's right edge, in the middle of the bar. The rules box's own bar has
+# its close button in the same place.
 WL_TITLE_BAR_HEIGHT=30
 WL_CLOSE_BUTTON_SIZE=18
 WL_CLOSE_BUTTON_RIGHT_MARGIN=8
@@ -238,6 +239,19 @@ e2e_note "the rules box by F1 keeps the game and holds the table until its close
 wl_key F1
 e2e_poll 10 wl_window "Zarimbo Rules" || e2e_fail "no rules box within 10 s after F1"
 e2e_probe save "$E2E_DIR/rules.png" "$WL_LEFT" "$WL_TOP" "$((WL_RIGHT - WL_LEFT))" "$((WL_BOTTOM - WL_TOP))"
+# Where Qt's own title bar has its maximise and minimise buttons, left of
+# the close button, the box's bar shows nothing but its background.
+wl_window "Zarimbo Rules" || e2e_fail "the rules box is gone"
+points=()
+for ((x = WL_RIGHT - 80; x < WL_RIGHT - 30; x += 3)); do
+  for ((y = WL_TOP + 6; y < WL_TOP + WL_TITLE_BAR_HEIGHT - 6; y += 3)); do points+=("$x,$y"); done
+done
+# weston draws the pointer into its output: out of the way first.
+xdotool mousemove "$WESTON_X" "$((WESTON_Y + WESTON_HEIGHT - 1))"
+colours=$(e2e_probe pixel "${points[@]}" | sort | uniq -c)
+(($(wc -l <<<"$colours") == 1)) ||
+  e2e_fail "the rules box's title bar shows something beside its close button: $(tr '\n' ' ' <<<"$colours")"
+wl_rest_pointer
 wl_click "$((E2E_DECK_X + 35))" "$((E2E_DECK_Y + 48))"
 wl_click_close_button "Zarimbo Rules"
 e2e_poll 10 wl_no_window "Zarimbo Rules" || e2e_fail "the rules box did not close by its close button"

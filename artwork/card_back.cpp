@@ -17,8 +17,7 @@ bool IsCorner(int x, int y) { return (x == 0 || x == kWidth - 1) && (y == 0 || y
 // The grid keeps a white margin inside the border: its outermost lines stand
 // a full step in from each edge, and no line runs on past them.
 bool OnGrid(int x, int y) {
-  const bool inside = x >= kGridStep && x <= kWidth - kGridStep - 1 && y >= kGridStep &&
-                      y <= kHeight - kGridStep - 1;
+  const bool inside = x >= kGridStep && x <= kWidth - kGridStep - 1 && y >= kGridStep && y <= kHeight - kGridStep - 1;
   return inside && (x % kGridStep == 0 || y % kGridStep == 0);
 }
 

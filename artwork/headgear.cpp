@@ -63,9 +63,12 @@ Headgear Cap() {
 
 Headgear HeadgearFor(int rank) {
   switch (rank) {
-    case 13: return Crown();
-    case 12: return Coronet();
-    default: return Cap();
+    case 13:
+      return Crown();
+    case 12:
+      return Coronet();
+    default:
+      return Cap();
   }
 }
 

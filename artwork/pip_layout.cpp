@@ -45,7 +45,8 @@ std::vector<PipPlace> PipPlaces(int rank) {
       if (rank == 9) pips.push_back({kMiddle, 0.5});
       if (rank == 10) pips.insert(pips.end(), {{kMiddle, 1.0 / 6}, {kMiddle, 5.0 / 6}});
       break;
-    default: break;
+    default:
+      break;
   }
   return pips;
 }

@@ -240,21 +240,36 @@ QPainterPath LetterK() {
 
 QPainterPath RankGlyph(QChar c) {
   switch (c.unicode()) {
-    case u'0': return Zero();
-    case u'1': return One();
-    case u'2': return Two();
-    case u'3': return Three();
-    case u'4': return Four();
-    case u'5': return Five();
-    case u'6': return Six();
-    case u'7': return Seven();
-    case u'8': return Eight();
-    case u'9': return Nine();
-    case u'A': return LetterA();
-    case u'J': return LetterJ();
-    case u'Q': return LetterQ();
-    case u'K': return LetterK();
-    default: return QPainterPath();
+    case u'0':
+      return Zero();
+    case u'1':
+      return One();
+    case u'2':
+      return Two();
+    case u'3':
+      return Three();
+    case u'4':
+      return Four();
+    case u'5':
+      return Five();
+    case u'6':
+      return Six();
+    case u'7':
+      return Seven();
+    case u'8':
+      return Eight();
+    case u'9':
+      return Nine();
+    case u'A':
+      return LetterA();
+    case u'J':
+      return LetterJ();
+    case u'Q':
+      return LetterQ();
+    case u'K':
+      return LetterK();
+    default:
+      return QPainterPath();
   }
 }
 

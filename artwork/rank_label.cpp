@@ -17,11 +17,16 @@ constexpr double kLetterGap = 0.055;
 
 QString RankText(int rank) {
   switch (rank) {
-    case 1: return QStringLiteral("A");
-    case 11: return QStringLiteral("J");
-    case 12: return QStringLiteral("Q");
-    case 13: return QStringLiteral("K");
-    default: return QString::number(rank);
+    case 1:
+      return QStringLiteral("A");
+    case 11:
+      return QStringLiteral("J");
+    case 12:
+      return QStringLiteral("Q");
+    case 13:
+      return QStringLiteral("K");
+    default:
+      return QString::number(rank);
   }
 }
 

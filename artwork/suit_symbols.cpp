@@ -65,10 +65,18 @@ QPainterPath Club() {
 QPainterPath SuitSymbol(Suit suit) {
   QPainterPath path;
   switch (suit) {
-    case Suit::kClubs: path = Club(); break;
-    case Suit::kDiamonds: path = Diamond(); break;
-    case Suit::kHearts: path = Heart(); break;
-    case Suit::kSpades: path = Spade(); break;
+    case Suit::kClubs:
+      path = Club();
+      break;
+    case Suit::kDiamonds:
+      path = Diamond();
+      break;
+    case Suit::kHearts:
+      path = Heart();
+      break;
+    case Suit::kSpades:
+      path = Spade();
+      break;
   }
   return path;
 }

@@ -28,8 +28,8 @@ constexpr bool IsRed(Suit suit) { return suit == Suit::kDiamonds || suit == Suit
 
 // The rank in words, "Ace" .. "King", for rank 1..13.
 constexpr std::string_view RankName(int rank) {
-  constexpr std::string_view kNames[] = {"Ace", "Two", "Three", "Four",  "Five",  "Six", "Seven",
-                                         "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+  constexpr std::string_view kNames[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                         "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
   return kNames[rank - 1];
 }
 

@@ -22,12 +22,12 @@ using DeckArray = FixedArray<CardNumber, 1, kCardsInPack>;
 
 // The one game in progress. Everything is zero until the first deal.
 struct GameState {
-  DeckArray Deck;                      // card number at each deck position
-  int16_t SelCount = 0;                // cards selected towards a pair, 0..2
-  FixedArray<int16_t, 1, 2> Sel;       // deck positions of the selected cards
-  int16_t DeckCount = 0;               // last deck position still in play
-  int16_t StockPos = 0;                // deck position the stock place stands for
-  int16_t RemovedCount = 0;            // pyramid cards removed this game
+  DeckArray Deck;                 // card number at each deck position
+  int16_t SelCount = 0;           // cards selected towards a pair, 0..2
+  FixedArray<int16_t, 1, 2> Sel;  // deck positions of the selected cards
+  int16_t DeckCount = 0;          // last deck position still in play
+  int16_t StockPos = 0;           // deck position the stock place stands for
+  int16_t RemovedCount = 0;       // pyramid cards removed this game
 
   friend bool operator==(const GameState&, const GameState&) = default;
 };

@@ -31,8 +31,7 @@ bool Game::TakesClick(int16_t index) const {
 
 void Game::Select(int16_t index) {
   ++state_.SelCount;
-  state_.Sel(state_.SelCount) =
-      index == kStockPlace ? state_.StockPos : static_cast<int16_t>(index + 1);
+  state_.Sel(state_.SelCount) = index == kStockPlace ? state_.StockPos : static_cast<int16_t>(index + 1);
 }
 
 void Game::RemoveKing(int16_t index) {
@@ -84,12 +83,8 @@ void Game::RemoveStockCard(int16_t p) {
   }
 }
 
-void Game::ShowStockCard() {
-  table_.ShowCard(table_.Pic(kStockPlace), state_.Deck(state_.StockPos));
-}
+void Game::ShowStockCard() { table_.ShowCard(table_.Pic(kStockPlace), state_.Deck(state_.StockPos)); }
 
-void Game::WriteLabel() {
-  table_.SetLeftCaption("Cards left " + std::to_string(kPyramidCards - state_.RemovedCount));
-}
+void Game::WriteLabel() { table_.SetLeftCaption("Cards left " + std::to_string(kPyramidCards - state_.RemovedCount)); }
 
 }  // namespace zarimbo

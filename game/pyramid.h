@@ -40,8 +40,7 @@ static_assert(FirstSlotOf(kPyramidRows + 1) == kPyramidCards, "the rows hold eve
 constexpr Place HomeOf(int16_t slot) {
   const int16_t row = RowOf(slot);
   const int16_t column = static_cast<int16_t>(slot - FirstSlotOf(row) + 1);
-  return {kApexLeft - kRowShift * (row - 1) + kColumnStep * (column - 1),
-          kApexTop + kRowDrop * (row - 1)};
+  return {kApexLeft - kRowShift * (row - 1) + kColumnStep * (column - 1), kApexTop + kRowDrop * (row - 1)};
 }
 
 // Shows the card at each pyramid position, 1..28, in its slot's picture.

@@ -20,12 +20,10 @@ constexpr uint64_t kGoldenGamma = 0x9e3779b97f4a7c15ULL;
 }  // namespace
 
 uint64_t SystemClock() {
-  return static_cast<uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds(1));
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds(1));
 }
 
-ClockedRandom::ClockedRandom(Clock clock, uint64_t state)
-    : clock_(std::move(clock)), key_(Mix(state)) {}
+ClockedRandom::ClockedRandom(Clock clock, uint64_t state) : clock_(std::move(clock)), key_(Mix(state)) {}
 
 void ClockedRandom::Reseed() { key_ = Mix(key_ + clock_()); }
 

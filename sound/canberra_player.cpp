@@ -61,8 +61,7 @@ void CanberraPlayer::Play(const std::string& path, const std::atomic<bool>& give
 // otherwise every cue would use up one more of the process's open files
 // until the game can no longer read its card faces. A file that cannot be
 // played gives the default sound instead.
-int CanberraPlayer::PlayFile(const std::string& path, const FileVersion& version,
-                             const std::atomic<bool>& givenUp) {
+int CanberraPlayer::PlayFile(const std::string& path, const FileVersion& version, const std::atomic<bool>& givenUp) {
   const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_MEDIA_ROLE,
                                      kMediaRole, CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
   if (LeftFileOpen(result)) unreadable_ = version;
@@ -93,8 +92,7 @@ bool CanberraPlayer::Connect() {
   }
   if (ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, kProgramName, CA_PROP_APPLICATION_ID, kAppId,
                               CA_PROP_APPLICATION_ICON_NAME, kAppId, nullptr) != CA_SUCCESS ||
-      ca_context_set_driver(context_, "pulse") != CA_SUCCESS ||
-      ca_context_open(context_) != CA_SUCCESS) {
+      ca_context_set_driver(context_, "pulse") != CA_SUCCESS || ca_context_open(context_) != CA_SUCCESS) {
     Disconnect();
     return false;
   }

@@ -17,8 +17,7 @@ SndPlaySound LookUpSndPlaySound() {
   if (!winmm) return nullptr;
   // The detour through a function type without parameters keeps GCC's
   // -Wcast-function-type quiet about the cast from FARPROC.
-  return reinterpret_cast<SndPlaySound>(
-      reinterpret_cast<void (*)()>(GetProcAddress(winmm, "sndPlaySoundA")));
+  return reinterpret_cast<SndPlaySound>(reinterpret_cast<void (*)()>(GetProcAddress(winmm, "sndPlaySoundA")));
 }
 
 }  // namespace

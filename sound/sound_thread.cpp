@@ -50,8 +50,7 @@ SoundThread::~SoundThread() {
   std::unique_lock lock(shared_->mutex);
   shared_->stopping = true;
   shared_->wake.notify_one();
-  const bool finished =
-      shared_->progress.wait_for(lock, kExitWait, [this] { return shared_->finished; });
+  const bool finished = shared_->progress.wait_for(lock, kExitWait, [this] { return shared_->finished; });
   lock.unlock();
   // A thread stuck on a silent server is left to end with the process.
   if (finished) {
@@ -81,8 +80,7 @@ bool SoundThread::WaitUntilHandedOn(std::chrono::milliseconds most) {
     shared = shared_;
   }
   std::unique_lock lock(shared->mutex);
-  return shared->progress.wait_for(lock, most,
-                                   [&] { return shared->waiting.empty() && !shared->handing_on_since; });
+  return shared->progress.wait_for(lock, most, [&] { return shared->waiting.empty() && !shared->handing_on_since; });
 }
 
 void SoundThread::StartThread() {

@@ -14,10 +14,24 @@ constexpr int kUsageError = 2;
 // The options that Qt itself takes from the command line (QGuiApplication,
 // QApplication and the X11 platform), known here so that they are let
 // through; Qt reads them when the window's application starts.
-const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                       "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                       "display", "name", "visual", "ncols", "style", "stylesheet",
-                                       "geometry", "title", "icon", "qmljsdebugger"};
+const char* const kQtValueOptions[] = {"platform",
+                                       "platformpluginpath",
+                                       "platformtheme",
+                                       "plugin",
+                                       "qwindowgeometry",
+                                       "qwindowicon",
+                                       "qwindowtitle",
+                                       "session",
+                                       "display",
+                                       "name",
+                                       "visual",
+                                       "ncols",
+                                       "style",
+                                       "stylesheet",
+                                       "geometry",
+                                       "title",
+                                       "icon",
+                                       "qmljsdebugger"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap", "testability"};
 
 // Qt's options, for --help-all.

@@ -42,8 +42,7 @@ void FillWith(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 
 Form1::Form1() : Form1(SoundModule::PlayWave) {}
 
-Form1::Form1(SoundCue playWave)
-    : playWave_(std::move(playWave)), game_(*this, random_) {
+Form1::Form1(SoundCue playWave) : playWave_(std::move(playWave)), game_(*this, random_) {
   setWindowTitle(QStringLiteral("Zarimbo"));
   setWindowIcon(QIcon(QStringLiteral(":/zarimbo.ico")));
   InstallPlaceAccessibility();

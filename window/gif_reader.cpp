@@ -136,8 +136,7 @@ std::optional<QImage> ReadPlain(const QByteArray& bytes) {
   for (int y = 0; y < height; ++y) {
     if (DGifGetLine(gif.get(), line.data(), width) == GIF_ERROR) return std::nullopt;
     // Qt reads an index past a short table as a colour of its own.
-    if (table->ColorCount < kTableEntries &&
-        *std::max_element(line.begin(), line.end()) >= table->ColorCount) {
+    if (table->ColorCount < kTableEntries && *std::max_element(line.begin(), line.end()) >= table->ColorCount) {
       return std::nullopt;
     }
     auto* row = reinterpret_cast<QRgb*>(bits + stride * RowOfLine(y, height, frame.Interlace));

@@ -22,7 +22,7 @@ void Form1::mnuGame_Click() {
 // title bar of its own.
 void Form1::mnuRules_Click() {
   constexpr Qt::WindowFlags kMessageFrame = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+                                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zarimbo Rules"), RulesText(), QMessageBox::Ok, this,
                   kMessageFrame);
   // Some styles give dialog buttons an icon; the box shows none at all.

@@ -24,6 +24,8 @@
 // first difference on stderr; a part X,Y,W,H of the table given after the
 // cards is left out.
 
+#include <xcb/xcb.h>
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -38,7 +40,6 @@
 #include <cstring>
 #include <limits>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace {
 

@@ -92,7 +92,8 @@ class DealTest : public QObject {
     GameFixture play;
     play.game.NewDeal();
     ShowPyramid(play.table, play.State());
-    for (int16_t p = 1; p <= kPyramidCards; ++p) QCOMPARE(play.Shown(static_cast<int16_t>(p - 1)), play.State().Deck(p));
+    for (int16_t p = 1; p <= kPyramidCards; ++p)
+      QCOMPARE(play.Shown(static_cast<int16_t>(p - 1)), play.State().Deck(p));
     QCOMPARE(play.Shown(kStockPlace), 0);
     QVERIFY(play.table.sounds.empty());
   }

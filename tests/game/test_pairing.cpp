@@ -71,10 +71,8 @@ class PairingTest : public QObject {
     QTest::newRow("same card twice") << V{22, 22} << V{} << 0 << 0 << 52 << 0;
     QTest::newRow("wrong value") << V{22, 24} << V{} << 0 << 0 << 52 << 0;
     QTest::newRow("second card does not stay selected") << V{22, 24, 23} << V{} << 1 << 0 << 52 << 0;
-    QTest::newRow("stock card then pyramid card")
-        << V{kDeck, kStockPlace, 22} << V{22} << 0 << 2 << 51 << 31;
-    QTest::newRow("pyramid card then stock card")
-        << V{kDeck, 22, kStockPlace} << V{22} << 0 << 2 << 51 << 31;
+    QTest::newRow("stock card then pyramid card") << V{kDeck, kStockPlace, 22} << V{22} << 0 << 2 << 51 << 31;
+    QTest::newRow("pyramid card then stock card") << V{kDeck, 22, kStockPlace} << V{22} << 0 << 2 << 51 << 31;
     QTest::newRow("king from the stock") << V{kDeck, kDeck, kStockPlace} << V{} << 0 << 3 << 51 << 34;
     QTest::newRow("empty stock place is not a card") << V{kStockPlace} << V{} << 0 << 0 << 52 << 0;
     QTest::newRow("empty stock place drops the selection") << V{22, kStockPlace, 23} << V{} << 1 << 0 << 52 << 0;

@@ -2,10 +2,10 @@
 // PNG files are the window icon's own images, and the scalable one, drawn at
 // those sizes, covers the same pixels in the same colours, red heart and
 // grey shadow to its lower right.
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QHash>
 #include <QSvgRenderer>
 #include <QTest>
 #include <algorithm>
@@ -103,7 +103,10 @@ class DesktopIconsTest : public QObject {
         const QRgb want = qAlpha(icon.pixel(x, y)) == 0 ? 0 : icon.pixel(x, y);
         const QRgb got = qAlpha(png.pixel(x, y)) == 0 ? 0 : png.pixel(x, y);
         QVERIFY2(got == want, qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
-                                             .arg(x).arg(y).arg(got, 8, 16, QChar('0')).arg(want, 8, 16, QChar('0'))));
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(got, 8, 16, QChar('0'))
+                                             .arg(want, 8, 16, QChar('0'))));
       }
     }
   }
@@ -122,7 +125,8 @@ class DesktopIconsTest : public QObject {
         QVERIFY2(ink != Ink::kOther, qPrintable(QStringLiteral("pixel %1,%2 is neither red nor grey").arg(x).arg(y)));
         if (ink == InkOf(icon.pixel(x, y))) continue;
         // Rasterised apart, the two outlines may part along the edges.
-        QVERIFY2(NearEdge(icon, x, y), qPrintable(QStringLiteral("pixel %1,%2 differs from the icon's, away from any edge").arg(x).arg(y)));
+        QVERIFY2(NearEdge(icon, x, y),
+                 qPrintable(QStringLiteral("pixel %1,%2 differs from the icon's, away from any edge").arg(x).arg(y)));
         ++differ;
       }
     }
@@ -147,7 +151,10 @@ class DesktopIconsTest : public QObject {
     }
     QVERIFY(opaque > 0);
     QVERIFY2((count.value(kRed) + count.value(kGrey)) * 100 >= opaque * 95,
-             qPrintable(QStringLiteral("%1 red and %2 grey of %3 pixels").arg(count.value(kRed)).arg(count.value(kGrey)).arg(opaque)));
+             qPrintable(QStringLiteral("%1 red and %2 grey of %3 pixels")
+                            .arg(count.value(kRed))
+                            .arg(count.value(kGrey))
+                            .arg(opaque)));
     // The heart lies over most of its shadow.
     QVERIFY(count.value(kRed) > 2 * count.value(kGrey));
   }

@@ -21,21 +21,35 @@ using namespace zarimbo;
 
 namespace {
 
-enum class Kind { Place, Deck, Useful, Anywhere, Control, DoubleClick, NewGame, Rules, FileMenu, HelpMenu,
-                  Escape, Exit, Navigate, Resize };
+enum class Kind {
+  Place,
+  Deck,
+  Useful,
+  Anywhere,
+  Control,
+  DoubleClick,
+  NewGame,
+  Rules,
+  FileMenu,
+  HelpMenu,
+  Escape,
+  Exit,
+  Navigate,
+  Resize
+};
 constexpr std::size_t kKinds = static_cast<std::size_t>(Kind::Resize) + 1;
 
 // One for each kind, in the order of Kind.
-constexpr std::array<const char*, kKinds> kNames = {"click place", "click deck", "useful click", "click anywhere",
-                                                "click control", "double-click", "Ctrl+N", "F1", "Alt+F",
-                                                "Alt+H", "Escape", "Ctrl+X", "navigation key", "resize"};
+constexpr std::array<const char*, kKinds> kNames = {
+    "click place", "click deck", "useful click", "click anywhere", "click control", "double-click",   "Ctrl+N",
+    "F1",          "Alt+F",      "Alt+H",        "Escape",         "Ctrl+X",        "navigation key", "resize"};
 
 // How often each kind comes, in parts of a thousand. Useful clicks get deep
 // into games; New Game and Exit are rare so that games last. Exit is pressed
 // all the same: the run shows the window again and goes on.
 constexpr std::array<int, kKinds> kShares = {300, 120, 300, 40, 60, 40, 2, 5, 10, 10, 20, 2, 60, 31};
 
-constexpr std::array<Qt::Key, 6> kNavigationKeys = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+constexpr std::array<Qt::Key, 6> kNavigationKeys = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
                                                     Qt::Key_Right, Qt::Key_Return, Qt::Key_Space};
 
 // One action as played, for the report of a failure.
@@ -181,10 +195,18 @@ Played Soak::PlayClick(Kind kind) {
 
 Played Soak::PlayKey(Kind kind) {
   switch (kind) {
-    case Kind::NewGame: PressKey(Qt::Key_N, Qt::ControlModifier); break;
-    case Kind::Rules: PressKey(Qt::Key_F1); break;
-    case Kind::Exit: PressKey(Qt::Key_X, Qt::ControlModifier); break;
-    case Kind::Escape: PressKey(Qt::Key_Escape); break;
+    case Kind::NewGame:
+      PressKey(Qt::Key_N, Qt::ControlModifier);
+      break;
+    case Kind::Rules:
+      PressKey(Qt::Key_F1);
+      break;
+    case Kind::Exit:
+      PressKey(Qt::Key_X, Qt::ControlModifier);
+      break;
+    case Kind::Escape:
+      PressKey(Qt::Key_Escape);
+      break;
     case Kind::Navigate:
       PressKey(kNavigationKeys[std::uniform_int_distribution<std::size_t>(0, kNavigationKeys.size() - 1)(random_)]);
       break;
@@ -228,10 +250,14 @@ QPoint Soak::ClickIn(const QRect& formArea, bool twice) {
 // A control that takes no clicks, or the menu bar.
 QRect Soak::ControlArea() {
   switch (std::uniform_int_distribution<int>(0, 3)(random_)) {
-    case 0: return TableToForm(form_.lblLeft().geometry());
-    case 1: return TableToForm(form_.Picture1().geometry());
-    case 2: return TableToForm(form_.Line1().geometry());
-    default: return form_.menuBar()->geometry();
+    case 0:
+      return TableToForm(form_.lblLeft().geometry());
+    case 1:
+      return TableToForm(form_.Picture1().geometry());
+    case 2:
+      return TableToForm(form_.Line1().geometry());
+    default:
+      return form_.menuBar()->geometry();
   }
 }
 
@@ -329,8 +355,8 @@ class SoakTest : public QObject {
         QFAIL(qPrintable(QString("seed %1, action %2: %3\n%4").arg(kSeed).arg(action).arg(why, soak.History())));
       }
     }
-    qInfo("%d deals, %d rules boxes, %d menus opened, %d exits, at most %d cards removed", soak.deals,
-          soak.rulesBoxes, soak.menusOpened, soak.exits, soak.deepest);
+    qInfo("%d deals, %d rules boxes, %d menus opened, %d exits, at most %d cards removed", soak.deals, soak.rulesBoxes,
+          soak.menusOpened, soak.exits, soak.deepest);
     // The run went everywhere it is meant to, or it proves less than it seems.
     QVERIFY(soak.deals > 10);
     QVERIFY(soak.rulesBoxes > 10);

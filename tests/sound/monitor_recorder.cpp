@@ -17,9 +17,8 @@ MonitorRecorder::~MonitorRecorder() {
 }
 
 bool MonitorRecorder::Start(const QString& source) {
-  parec_.start("parec",
-               {"--device=" + source, "--format=s16le", "--rate=" + QString::number(kToneRate),
-                "--channels=1", "--raw", "--latency-msec=20"});
+  parec_.start("parec", {"--device=" + source, "--format=s16le", "--rate=" + QString::number(kToneRate), "--channels=1",
+                         "--raw", "--latency-msec=20"});
   return parec_.waitForStarted() && parec_.waitForReadyRead(kSoundPatienceMilliseconds);
 }
 

@@ -98,10 +98,15 @@ void SoundNoWaitTest::leavesAtMostOneThreadBehind() {
   for (int cue = 0; cue < kHeldUpCues; ++cue) {
     PlayWave("card");
     QTest::qSleep(int(kHeldUp.count()));
-    QVERIFY2(Threads() <= threadsBefore_ + kMostSoundThreads,
-             qPrintable(QString("%1 threads before the first cue, %2 after cue %3").arg(threadsBefore_).arg(Threads()).arg(cue)));
+    QVERIFY2(
+        Threads() <= threadsBefore_ + kMostSoundThreads,
+        qPrintable(
+            QString("%1 threads before the first cue, %2 after cue %3").arg(threadsBefore_).arg(Threads()).arg(cue)));
     QVERIFY2(OpenFiles() <= filesBefore_ + kMostSoundFiles,
-             qPrintable(QString("%1 open files before the first cue, %2 after cue %3").arg(filesBefore_).arg(OpenFiles()).arg(cue)));
+             qPrintable(QString("%1 open files before the first cue, %2 after cue %3")
+                            .arg(filesBefore_)
+                            .arg(OpenFiles())
+                            .arg(cue)));
   }
 }
 

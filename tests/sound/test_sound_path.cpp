@@ -17,7 +17,8 @@ void SoundPathTest::isTheNameInTheProgramFolder_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("file");
   QTest::newRow("the game's cue") << QString(zarimbo::kCardCue) << "/card.wav";
-  QTest::newRow("spaces and non-ASCII") << "Käse Brot" << "/Käse Brot.wav";
+  QTest::newRow("spaces and non-ASCII") << "Käse Brot"
+                                        << "/Käse Brot.wav";
 }
 
 void SoundPathTest::isTheNameInTheProgramFolder() {

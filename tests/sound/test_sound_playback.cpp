@@ -58,9 +58,7 @@ constexpr auto kHeldUp = SoundThread::kMostHandOnTime * 2;
 // Far more than a cue played again on a new connection takes to be heard.
 constexpr qint64 kStaleCueMilliseconds = 3000;
 
-QString FileBesideTest(const QString& name) {
-  return QCoreApplication::applicationDirPath() + '/' + name;
-}
+QString FileBesideTest(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
 
 // What the start of a sound is: one of the test's tones, or another sound.
 QString Identify(const std::vector<qint16>& sound) {
@@ -72,9 +70,7 @@ QString Identify(const std::vector<qint16>& sound) {
 }
 
 // Whether most of a cue reaches the recorder.
-bool HeardCue(MonitorRecorder& recorder) {
-  return qint64(recorder.FirstSound().size()) > kHeardCue;
-}
+bool HeardCue(MonitorRecorder& recorder) { return qint64(recorder.FirstSound().size()) > kHeardCue; }
 
 // The properties of the streams now playing on the server, as pactl lists
 // them.

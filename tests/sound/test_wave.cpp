@@ -25,8 +25,7 @@ bool WriteTone(const QString& path, double seconds, int hertz) {
   for (std::size_t i = 0; i < samples.size(); ++i) {
     samples[i] = (i * flipsPerSecond / kToneRate) % 2 ? kToneAmplitude : -kToneAmplitude;
   }
-  const sf_count_t written =
-      sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+  const sf_count_t written = sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
   return sf_close(file) == 0 && written == static_cast<sf_count_t>(samples.size());
 }
 

@@ -23,8 +23,7 @@ double ToneLevel(std::span<const qint16> samples, int hertz) {
     beforePrevious = previous;
     previous = current;
   }
-  const double power =
-      previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
+  const double power = previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
   return 2 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(samples.size());
 }
 

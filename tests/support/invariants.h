@@ -104,7 +104,9 @@ class Invariants {
     }
     if (shown != s.Deck(s.StockPos)) {
       return Fail(why, QString("stock place shows card %1, position %2 holds %3")
-                           .arg(shown).arg(s.StockPos).arg(s.Deck(s.StockPos)));
+                           .arg(shown)
+                           .arg(s.StockPos)
+                           .arg(s.Deck(s.StockPos)));
     }
     return true;
   }

@@ -17,8 +17,7 @@ namespace zarimbo {
 // instead of played.
 class TableFixture {
  public:
-  TableFixture()
-      : form([this](const std::string& name) { sounds.push_back(name); }) {}
+  TableFixture() : form([this](const std::string& name) { sounds.push_back(name); }) {}
 
   // Deals through New Game, then puts the given deck in place of the drawn
   // one and shows its pyramid; the game starts with no cue played.

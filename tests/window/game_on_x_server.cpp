@@ -56,10 +56,10 @@ QString GameOnXServer::Start() {
 
 QProcessEnvironment GameOnXServer::Environment() const {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
-                           "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XAUTHORITY", "QT_SCALE_FACTOR",
-                           "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY",
-                           "QT_FONT_DPI"}) {
+  for (const char* name :
+       {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER", "XDG_CONFIG_HOME",
+        "XDG_CACHE_HOME", "XDG_DATA_HOME", "XAUTHORITY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+        "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI"}) {
     environment.remove(name);
   }
   environment.insert("DISPLAY", display_);
@@ -112,8 +112,8 @@ bool GameOnXServer::Key(const QString& keys) {
 }
 
 bool GameOnXServer::Click(QPoint pixel) {
-  return Run("xdotool",
-             {"mousemove", QString::number(pixel.x()), QString::number(pixel.y()), "click", "1"}, Environment());
+  return Run("xdotool", {"mousemove", QString::number(pixel.x()), QString::number(pixel.y()), "click", "1"},
+             Environment());
 }
 
 QImage GameOnXServer::Screen() {

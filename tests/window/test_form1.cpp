@@ -32,7 +32,8 @@ constexpr int kNobody = -1;
 class ClickWatch {
  public:
   explicit ClickWatch(Form1& form) {
-    for (int16_t i = 0; i < kCardPlaces; ++i) spies_.push_back(std::make_unique<QSignalSpy>(&form.Pic(i), &PictureBox::clicked));
+    for (int16_t i = 0; i < kCardPlaces; ++i)
+      spies_.push_back(std::make_unique<QSignalSpy>(&form.Pic(i), &PictureBox::clicked));
     spies_.push_back(std::make_unique<QSignalSpy>(&form.NewCard(), &PictureBox::clicked));
   }
   // The one control that took the clicks so far, kNobody if none did.
@@ -162,10 +163,13 @@ class Form1Test : public QObject {
     QFETCH(QRect, pixels);
     TableFixture table;
     Form1& form = table.form;
-    const std::map<QString, QWidget*> controls = {
-        {"Picture1", const_cast<PictureBox*>(&form.Picture1())}, {"lblLeft", &form.lblLeft()},
-        {"Pic28", &form.Pic(kStockPlace)}, {"NewCard", &form.NewCard()}, {"Line1", &form.Line1()},
-        {"Pic0", &form.Pic(0)}, {"Pic27", &form.Pic(27)}};
+    const std::map<QString, QWidget*> controls = {{"Picture1", const_cast<PictureBox*>(&form.Picture1())},
+                                                  {"lblLeft", &form.lblLeft()},
+                                                  {"Pic28", &form.Pic(kStockPlace)},
+                                                  {"NewCard", &form.NewCard()},
+                                                  {"Line1", &form.Line1()},
+                                                  {"Pic0", &form.Pic(0)},
+                                                  {"Pic27", &form.Pic(27)}};
     QCOMPARE(controls.at(name)->geometry(), pixels);
     // Resizing the window moves nothing.
     form.show();

@@ -124,9 +124,7 @@ bool FramedOnly(const QImage& before, const QImage& after, Form1& form, const QW
   for (int y = 0; y < before.height(); ++y) {
     for (int x = 0; x < before.width(); ++x) {
       const QPoint p(x, y);
-      const QColor expected = outer.contains(p)   ? kFrameOuter
-                              : inner.contains(p) ? kFrameInner
-                                                  : before.pixelColor(p);
+      const QColor expected = outer.contains(p) ? kFrameOuter : inner.contains(p) ? kFrameInner : before.pixelColor(p);
       if (after.pixelColor(p) != expected) {
         *why = QStringLiteral("%1 at %2, not %3").arg(after.pixelColor(p).name(), At(p), expected.name());
         return false;
@@ -246,8 +244,8 @@ class KeyboardPlayTest : public QObject {
     QTest::newRow("Space on a free king") << king << QList<int>{} << 21 << int{Qt::Key_Space};
     QTest::newRow("Return on a free king") << king << QList<int>{} << 21 << int{Qt::Key_Return};
     QTest::newRow("Enter on a free king") << king << QList<int>{} << 21 << int{Qt::Key_Enter};
-    QTest::newRow("second card of a pair") << DeckWith({{22, 6}, {23, 7}}) << QList<int>{21} << 22
-                                           << int{Qt::Key_Space};
+    QTest::newRow("second card of a pair")
+        << DeckWith({{22, 6}, {23, 7}}) << QList<int>{21} << 22 << int{Qt::Key_Space};
     QTest::newRow("covered card drops the selection")
         << DeckWith({{1, 7}, {23, 6}}) << QList<int>{22} << 0 << int{Qt::Key_Space};
     QTest::newRow("the deck") << DeckWith({}) << QList<int>{} << kDeck << int{Qt::Key_Space};

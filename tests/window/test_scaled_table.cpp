@@ -130,8 +130,8 @@ int LargestDifference(const QImage& seen, const QImage& picture) {
       const QRgb p = picture.pixel(x, y);
       if (qAlpha(p) != 255) continue;
       const QRgb s = seen.pixel(x, y);
-      largest = std::max({largest, std::abs(qRed(s) - qRed(p)), std::abs(qGreen(s) - qGreen(p)),
-                          std::abs(qBlue(s) - qBlue(p))});
+      largest = std::max(
+          {largest, std::abs(qRed(s) - qRed(p)), std::abs(qGreen(s) - qGreen(p)), std::abs(qBlue(s) - qBlue(p))});
     }
   }
   return largest;
@@ -195,8 +195,10 @@ class ScaledTableTest : public QObject {
       const QImage seen = table.screen.copy(QRect(table.At(place.topLeft()), place.size() * 2));
       int nearest = 255;
       for (const QImage& face : faces) nearest = std::min(nearest, LargestDifference(seen, face));
-      QVERIFY2(nearest <= 1, qPrintable(QStringLiteral("the card at %1,%2 is off its face by %3")
-                                            .arg(place.x()).arg(place.y()).arg(nearest)));
+      QVERIFY2(
+          nearest <= 1,
+          qPrintable(
+              QStringLiteral("the card at %1,%2 is off its face by %3").arg(place.x()).arg(place.y()).arg(nearest)));
     }
   }
 

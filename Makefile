@@ -7,11 +7,12 @@
 #   make bench    measures start-up, New Game, clicks, idle cost and memory
 #   make fuzz     runs the fuzz targets for a while
 #   make package  builds the Debian package
+#   make format   formats the C++ sources (make test fails on one that is not)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz bench fuzz package clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz bench fuzz package format clean
 
 all: build
 
@@ -45,6 +46,9 @@ fuzz: deps
 
 bench: deps
 	./bench/run.sh
+
+format: deps
+	./scripts/format.sh
 
 package: build
 	cmake --build $(BUILD) --target package

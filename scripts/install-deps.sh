@@ -30,6 +30,8 @@ packages=(
   # bus with AT-SPI's bus launcher and registry, and an AT-SPI client for
   # Debian's own python3
   dbus-daemon at-spi2-core python3-pyatspi
+  # tests: the formatter whose style the sources keep
+  clang-format
   # tests: the Windows cross build of everything that needs no Qt
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   # packaging: the validators, lintian and the icon test's SVG renderer

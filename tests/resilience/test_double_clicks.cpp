@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/click_outcome.h"
 #include "../support/table_fixture.h"
 
 using namespace zarimbo;
@@ -25,19 +26,6 @@ class DoubleClickCount : public QObject {
     return false;
   }
 };
-
-// Everything a click can change.
-struct Outcome {
-  GameState state;
-  std::vector<std::string> sounds;
-  QString label;
-  int16_t stockShows = 0;
-  bool operator==(const Outcome&) const = default;
-};
-
-Outcome OutcomeOf(TableFixture& table) {
-  return {table.State(), table.sounds, table.form.lblLeft().text(), TableFixture::Shown(table.Pic(kStockPlace))};
-}
 
 // Deals the deck with card at position (none when card is 0) and, when
 // turnFirst, turns the stock once; the cue of that turn is forgotten.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/click_outcome.h"
 #include "../support/table_fixture.h"
 #include "game/pyramid.h"
 
@@ -68,19 +69,6 @@ struct ShownTable {
   Form1& form = table.form;
   bool active = false;
 };
-
-// Everything a click can change.
-struct Outcome {
-  GameState state;
-  std::vector<std::string> sounds;
-  QString label;
-  int16_t stockShows = 0;
-  bool operator==(const Outcome&) const = default;
-};
-
-Outcome OutcomeOf(TableFixture& table) {
-  return {table.State(), table.sounds, table.form.lblLeft().text(), TableFixture::Shown(table.Pic(kStockPlace))};
-}
 
 // Deals the deck and plays the clicks given (kDeck for the deck) through the
 // handlers; the sounds they make are forgotten.

@@ -12,6 +12,7 @@
 #include "fatal_error.h"
 #include "game/card_identity.h"
 #include "gif_reader.h"
+#include "halve_picture.h"
 #include "sound/program_folder.h"
 
 namespace zarimbo {
@@ -38,10 +39,17 @@ GifPicture ReadFace(const QString& path) {
   return face;
 }
 
+// A face read for a deal, with the picture halved to its place's screen
+// pixels where that is how the place shows it.
+struct DealtFace {
+  GifPicture face;
+  QImage halved;
+};
+
 // Shows a face that was read, or ends the program with why it could not be.
-void Show(PictureBox& control, CardNumber cardNumber, const GifPicture& face) {
+void Show(PictureBox& control, CardNumber cardNumber, const GifPicture& face, const QImage& halved = {}) {
   if (face.picture.isNull()) FatalError(face.error);
-  control.SetPicture(face.picture);
+  control.SetPicture(face.picture, halved);
   // A screen reader says the card the picture shows.
   control.setAccessibleName(QString::fromStdString(CardName(cardNumber)));
 }
@@ -58,15 +66,22 @@ QThreadPool& Helpers() {
   return *helpers;
 }
 
-// Reads the files into faces, every n-th by each thread. Each thread takes
-// the memory of its faces from its own part of the allocator, as many faces
-// at every deal, so that the memory held stays the same from deal to deal.
-std::vector<GifPicture> ReadFaces(const std::vector<QString>& paths) {
-  std::vector<GifPicture> faces(paths.size());
+// Reads the files into faces, every n-th by each thread, and halves each to
+// the screen pixels given beside its file where its place shows it so, so
+// that the window's thread only has to copy them when it paints. Each thread
+// takes the memory of its faces from its own part of the allocator, as many
+// faces at every deal, so that the memory held stays the same from deal to
+// deal.
+std::vector<DealtFace> ReadFaces(const std::vector<QString>& paths, const std::vector<QSize>& screenPixels) {
+  std::vector<DealtFace> faces(paths.size());
   QThreadPool& helpers = Helpers();
   const std::size_t threads = static_cast<std::size_t>(helpers.maxThreadCount()) + 1;
   const auto read = [&](std::size_t first) {
-    for (std::size_t i = first; i < paths.size(); i += threads) faces[i] = ReadFace(paths[i]);
+    for (std::size_t i = first; i < paths.size(); i += threads) {
+      faces[i].face = ReadFace(paths[i]);
+      const QImage& picture = faces[i].face.picture;
+      if (!picture.isNull() && picture.size() == screenPixels[i] * 2) faces[i].halved = HalvePicture(picture);
+    }
   };
   for (std::size_t t = 1; t < threads; ++t) helpers.start([&read, t] { read(t); });
   read(0);
@@ -87,9 +102,13 @@ void ShowCard(PictureBox& control, CardNumber cardNumber) {
 void ShowCards(std::span<PictureBox* const> controls, std::span<const CardNumber> cardNumbers) {
   if (controls.size() != cardNumbers.size()) throw std::invalid_argument("a card for each control");
   std::vector<QString> paths;
-  for (const CardNumber cardNumber : cardNumbers) paths.push_back(CardPicturePath(cardNumber));
-  const std::vector<GifPicture> faces = ReadFaces(paths);
-  for (std::size_t i = 0; i < controls.size(); ++i) Show(*controls[i], cardNumbers[i], faces[i]);
+  std::vector<QSize> screenPixels;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    paths.push_back(CardPicturePath(cardNumbers[i]));
+    screenPixels.push_back(controls[i]->ScreenPixels());
+  }
+  const std::vector<DealtFace> faces = ReadFaces(paths, screenPixels);
+  for (std::size_t i = 0; i < controls.size(); ++i) Show(*controls[i], cardNumbers[i], faces[i].face, faces[i].halved);
 }
 
 void ClearCard(PictureBox& control) {

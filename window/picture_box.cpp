@@ -53,9 +53,16 @@ void PictureBox::Move(float left, float top) {
 
 void PictureBox::Reposition() { move(TwipsToPixels(left_), TwipsToPixels(top_)); }
 
-void PictureBox::SetPicture(const QImage& picture) {
+// halved, when given, is the picture already halved to the place's screen
+// pixels, made off the window's thread, so that the first paint only copies.
+void PictureBox::SetPicture(const QImage& picture, const QImage& halved) {
   picture_ = picture;
   onScreen_ = QPixmap();
+  if (fit_ == Fit::Stretch && !halved.isNull() && halved.size() == ScreenPixels() &&
+      picture.size() == halved.size() * 2) {
+    onScreen_ = QPixmap::fromImage(halved);
+    onScreen_.setDevicePixelRatio(devicePixelRatioF());
+  }
   update();
 }
 

@@ -33,7 +33,9 @@ class PictureBox : public QWidget, public PictureControl {
   bool HasPicture() const override { return !picture_.isNull(); }
 
   // Shows an image, replacing what was shown; a null image empties the place.
-  void SetPicture(const QImage& picture);
+  void SetPicture(const QImage& picture, const QImage& halved = QImage());
+  // The screen pixels that the place covers, for halving a picture ahead.
+  QSize ScreenPixels() const { return size() * devicePixelRatioF(); }
   const QImage& Picture() const { return picture_; }
 
   // Raises the click that a left click raises, if a click could reach the

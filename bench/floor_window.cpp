@@ -8,7 +8,8 @@
 //                          beside the program, then each Ctrl+N shows 28 of
 //                          these pictures in the pyramid's places, the next
 //                          28 each time, and the places smooth them to their
-//                          size
+//                          size; and the turn's floor: each click on the
+//                          deck shows the next of them in the stock place
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 
 namespace {
@@ -34,19 +36,27 @@ QLabel* AddPicture(QWidget* table, int x, int y) {
   return label;
 }
 
-// The 28 places of the pyramid, the stock place and the deck; gives the
-// pyramid's.
-QList<QLabel*> AddPictures(QWidget* table) {
+// The picture places of the table: the pyramid's 28, the stock place and
+// the deck.
+struct Places {
   QList<QLabel*> pyramid;
+  QLabel* stock;
+  QLabel* deck;
+};
+
+Places AddPictures(QWidget* table) {
+  Places places;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column <= row; ++column) {
-      pyramid.append(AddPicture(table, 256 - 40 * row + 80 * column, 40 + 24 * row));
+      places.pyramid.append(AddPicture(table, 256 - 40 * row + 80 * column, 40 + 24 * row));
     }
   }
   const QPixmap back(QStringLiteral(":/card_back.gif"));
-  AddPicture(table, 88, 8)->setPixmap(back);
-  AddPicture(table, 8, 8)->setPixmap(back);
-  return pyramid;
+  places.stock = AddPicture(table, 88, 8);
+  places.stock->setPixmap(back);
+  places.deck = AddPicture(table, 8, 8);
+  places.deck->setPixmap(back);
+  return places;
 }
 
 // The faces beside the program, decoded.
@@ -60,14 +70,46 @@ QList<QPixmap> DecodedFaces() {
   return faces;
 }
 
-// Shows the next 28 of the decoded faces in the pyramid's places.
-void Deal(const QList<QLabel*>& pyramid, const QList<QPixmap>& faces) {
-  static qsizetype next = 0;
-  for (QLabel* place : pyramid) {
-    place->setPixmap(faces[next]);
-    next = (next + 1) % faces.size();
+// The decoded faces, handed out in turn; they go with the window.
+class Faces : public QObject {
+ public:
+  explicit Faces(QObject* parent) : QObject(parent), faces_(DecodedFaces()) {}
+  const QPixmap& Next() {
+    const QPixmap& face = faces_[next_];
+    next_ = (next_ + 1) % faces_.size();
+    return face;
   }
+
+ private:
+  QList<QPixmap> faces_;
+  qsizetype next_ = 0;
+};
+
+// Shows the next 28 of the decoded faces in the pyramid's places.
+void Deal(const QList<QLabel*>& pyramid, Faces& faces) {
+  for (QLabel* place : pyramid) place->setPixmap(faces.Next());
 }
+
+// A click on the deck shows the next decoded face in the stock place, as
+// a turn of the game's stock shows a card.
+class Turner : public QObject {
+ public:
+  Turner(QLabel* deck, QLabel* stock, Faces& faces) : QObject(deck), stock_(stock), faces_(faces) {
+    deck->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      stock_->setPixmap(faces_.Next());
+    }
+    return false;
+  }
+
+ private:
+  QLabel* stock_;
+  Faces& faces_;
+};
 
 QAction* AddMenus(QMainWindow& window) {
   QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
@@ -79,7 +121,8 @@ QAction* AddMenus(QMainWindow& window) {
 }
 
 // The window as the game's opens: green, with its pictures and menus, at
-// the same size and place; with deal, New Game shows decoded faces.
+// the same size and place; with deal, New Game and a click on the deck show
+// decoded faces.
 void Build(QMainWindow& window, bool deal) {
   window.setWindowTitle(QStringLiteral("Floor"));
   auto* table = new QWidget(&window);
@@ -88,11 +131,13 @@ void Build(QMainWindow& window, bool deal) {
   palette.setColor(QPalette::Window, QColor(0, 128, 0));
   table->setPalette(palette);
   window.setCentralWidget(table);
-  const QList<QLabel*> pyramid = AddPictures(table);
+  const Places places = AddPictures(table);
   QAction* newGame = AddMenus(window);
   if (deal) {
+    auto* faces = new Faces(&window);
     QObject::connect(newGame, &QAction::triggered, &window,
-                     [pyramid, faces = DecodedFaces()] { Deal(pyramid, faces); });
+                     [pyramid = places.pyramid, faces] { Deal(pyramid, *faces); });
+    new Turner(places.deck, places.stock, *faces);
   }
   window.resize(kTableWidth, kTableHeight + window.menuBar()->sizeHint().height());
   window.move(203, 135);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # From the player's input to the frame painted in answer, on a private X
-# server: New Game (Ctrl+N) in the game and in the New Game floor
-# (floor_window --deal, which shows 28 pictures decoded beforehand), and a
-# turn of the stock (a click on the deck) in the game. The programs take
-# turns, a few rounds each, so that a slow spell of the machine falls on
-# both. Prints the medians as "name value" lines.
+# server: New Game (Ctrl+N) and a turn of the stock (a click on the deck),
+# in the game and in its floor (floor_window --deal, which shows pictures
+# decoded beforehand). The programs take turns, a few rounds each, so that a
+# slow spell of the machine falls on both. A sound server plays the game's
+# card sound, as on a player's desktop: with none, the sound library tries
+# to connect at every cue, beside the window's thread. Prints the medians as
+# "name value" lines.
 #
 #   bench/frames.sh BUILD-FOLDER RUNS
 source "$(dirname "$0")/session.sh"
@@ -18,6 +20,8 @@ rounds=3
 deck=(43 56)
 
 bench_start_display
+sound=no
+bench_start_sound_server && sound=yes
 
 median() { # FILE
   sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -58,6 +62,7 @@ for ((round = 0; round < rounds; round++)); do
   stop
   start_table '^Floor$' "$build/floor_window" --deal
   measure floor key ctrl+n
+  measure turn_floor click $((TABLE_X + deck[0])) $((TABLE_Y + deck[1]))
   stop
 done
 
@@ -65,3 +70,5 @@ echo "frames_runs $((per_round * rounds))"
 echo "frames_new_game_ms $(median "$BENCH_DIR/new_game")"
 echo "frames_new_game_floor_ms $(median "$BENCH_DIR/floor")"
 echo "frames_turn_ms $(median "$BENCH_DIR/turn")"
+echo "frames_turn_floor_ms $(median "$BENCH_DIR/turn_floor")"
+echo "frames_sound_server $sound"

@@ -96,6 +96,8 @@ done
 row " Click on the deck to the turned card on the screen, ${f[frames_runs]} runs " " $(ms "${f[frames_turn_ms]}") " \
   " ${click_frame_most_ms} ms " " $(ratio "${f[frames_turn_ms]}" "$click_frame_most_ms") " " at most ${click_frame_most_ms} ms " \
   " $(met "${f[frames_turn_ms]} <= $click_frame_most_ms") "
+row " ... against a bare window that shows a decoded picture " " " " $(ms "${f[frames_turn_floor_ms]}") (floor_window --deal) " \
+  " $(ratio "${f[frames_turn_ms]}" "${f[frames_turn_floor_ms]}") " " " " "
 
 cat <<EOF
 
@@ -170,7 +172,9 @@ cat <<EOF
   repainted; the pair is put back and its first card selected outside the
   timing. Their floor is giflib's DGifSlurp of one face from its bytes in
   memory, all 52 taken in turn. The turn on the screen is timed as New Game
-  is, with a click of the deck through XTEST.
+  is, with a click of the deck through XTEST; in the floor the click shows
+  the next of its decoded faces in the stock place. A sound server for the
+  game's card sound: ${f[frames_sound_server]}.
 - Waiting and memory: the real game, typed to with xdotool, its threads read
   from /proc; and a window on the offscreen platform dealt 100 times.
 

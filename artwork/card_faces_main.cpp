@@ -2,7 +2,6 @@
 // the command line. The game reads them from its own folder.
 #include <QByteArray>
 #include <QFile>
-#include <QGuiApplication>
 #include <QString>
 #include <cstdio>
 #include <exception>
@@ -31,9 +30,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  // A build machine need not have a display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
   const QString folder = QString::fromLocal8Bit(argv[1]);
   try {
     for (zarimbo::CardNumber number = 1; number <= zarimbo::kCardsInPack; ++number) {

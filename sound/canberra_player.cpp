@@ -2,6 +2,8 @@
 
 #include <canberra.h>
 
+#include <filesystem>
+
 #include "program/version.h"
 
 namespace zarimbo::SoundModule {
@@ -36,6 +38,15 @@ bool LeftFileOpen(int result) {
 
 bool ConnectionLost(int result) { return result == CA_ERROR_STATE || result == CA_ERROR_DISCONNECTED; }
 
+// libcanberra 0.30 keeps a folder open at every cue and waits for ever on a
+// pipe that no one writes to, so only a file, or a name with nothing there,
+// is handed to it.
+bool MayHandOn(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
+
 }  // namespace
 
 CanberraPlayer::~CanberraPlayer() { Disconnect(); }
@@ -50,7 +61,7 @@ void CanberraPlayer::Play(const std::string& path, const std::atomic<bool>& give
   for (int attempt = 0; attempt < 2 && !givenUp; ++attempt) {
     if (!context_ && !Connect()) return;
     ca_context_cancel(context_, kCueId);
-    const int result = version == unreadable_ ? PlayDefault() : PlayFile(path, version, givenUp);
+    const int result = version == unreadable_ || !MayHandOn(path) ? PlayDefault() : PlayFile(path, version, givenUp);
     if (!ConnectionLost(result)) return;
     Disconnect();
   }

@@ -1,6 +1,6 @@
 // The game with its real sound cue and no cue of its own to play: no
-// card.wav, a card.wav that is no sound (both give the sound theme's default
-// sound instead), or no sound server behind the socket. Every click that would
+// card.wav, a card.wav that is no sound or no file at all (these give the
+// sound theme's default sound instead), or no sound server behind the socket. Every click that would
 // sound returns, the game goes on as it would with its sound, and a long game
 // leaves no file open behind it.
 #include <unistd.h>
@@ -95,6 +95,8 @@ void SilentGameTest::gameGoesOnWithoutSound_data() {
   QTest::newRow("no card.wav") << WaveFile::Missing << true;
   QTest::newRow("card.wav is text") << WaveFile::Text << true;
   QTest::newRow("card.wav cut short") << WaveFile::CutShort << true;
+  QTest::newRow("card.wav is a folder") << WaveFile::Folder << true;
+  QTest::newRow("card.wav is a pipe") << WaveFile::Pipe << true;
   QTest::newRow("no sound server") << WaveFile::Tone << false;
   QTest::newRow("no card.wav, no sound server") << WaveFile::Missing << false;
 }

@@ -129,6 +129,7 @@ void SoundPlaybackTest::playsTheFileOrTheDefaultSound_data() {
   QTest::newRow("a wave file") << WaveFile::Tone << true << "the cue's tone";
   QTest::newRow("no file") << WaveFile::Missing << true << "another sound";
   QTest::newRow("not a wave file") << WaveFile::Text << true << "another sound";
+  QTest::newRow("a pipe, not a file") << WaveFile::Pipe << true << "another sound";
   QTest::newRow("no file, no theme") << WaveFile::Missing << false << "the sentinel";
   QTest::newRow("not a wave file, no theme") << WaveFile::Text << false << "the sentinel";
 }

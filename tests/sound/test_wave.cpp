@@ -1,7 +1,9 @@
 #include "test_wave.h"
 
 #include <sndfile.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <vector>
 
@@ -31,6 +33,7 @@ bool WriteTone(const QString& path, double seconds, int hertz) {
 
 bool PrepareWaveFile(const QString& path, WaveFile state, double toneSeconds) {
   QFile::remove(path);
+  QDir().rmdir(path);
   switch (state) {
     case WaveFile::Missing:
       return true;
@@ -45,6 +48,10 @@ bool PrepareWaveFile(const QString& path, WaveFile state, double toneSeconds) {
     case WaveFile::CutShort:
       // The header still promises the whole tone.
       return WriteTone(path, toneSeconds) && QFile::resize(path, kWaveHeaderBytes);
+    case WaveFile::Folder:
+      return QDir().mkdir(path);
+    case WaveFile::Pipe:
+      return mkfifo(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR) == 0;
   }
   return false;
 }

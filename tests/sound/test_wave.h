@@ -22,8 +22,9 @@ constexpr int kHighHertz = 1050;
 bool WriteTone(const QString& path, double seconds, int hertz = kLowHertz);
 
 // The states the tests put a cue's wave file in: none there, text, a tone,
-// or the header of a tone whose samples are missing.
-enum class WaveFile { Missing, Text, Tone, CutShort };
+// the header of a tone whose samples are missing, or a name that is not a
+// file: a folder, or a pipe that no one ever writes to.
+enum class WaveFile { Missing, Text, Tone, CutShort, Folder, Pipe };
 Q_DECLARE_METATYPE(WaveFile)
 
 // Puts the file in that state; a tone, whole or cut short, is of the given

@@ -1,8 +1,8 @@
 // The game with its real sound cue and no cue of its own to play: no
 // card.wav, a card.wav that is no sound or no file at all (these give the
-// sound theme's default sound instead), or no sound server behind the socket. Every click that would
-// sound returns, the game goes on as it would with its sound, and a long game
-// leaves no file open behind it.
+// sound theme's default sound instead), or no sound server behind the
+// socket. Every click that would sound returns, the game goes on as it would
+// with its sound, and a long game leaves no file open behind it.
 #include <unistd.h>
 
 #include <QApplication>

@@ -15,9 +15,9 @@
 #include <string>
 #include <utility>
 
+#include "faces/card_face_file.h"
 #include "game/game_state.h"
 #include "game/pyramid.h"
-#include "window/card_pictures.h"
 #include "window/form1.h"
 
 using namespace zarimbo;
@@ -82,7 +82,7 @@ class DealtTable {
     return count.paints > 0;
   }
 
-  Form1 form;
+  Form1 form{NoSound};
   GameState position;
 };
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <string>
 
+#include "faces/card_face_file.h"
 #include "game/game_state.h"
-#include "window/card_pictures.h"
 #include "window/form1.h"
 
 namespace {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "card.h"
 
 namespace zarimbo {
@@ -25,27 +22,5 @@ constexpr CardIdentity IdentifyCard(CardNumber number) {
 
 // Hearts and diamonds are printed in red, clubs and spades in black.
 constexpr bool IsRed(Suit suit) { return suit == Suit::kDiamonds || suit == Suit::kHearts; }
-
-// The rank in words, "Ace" .. "King", for rank 1..13.
-constexpr std::string_view RankName(int rank) {
-  constexpr std::string_view kNames[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
-                                         "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
-  return kNames[rank - 1];
-}
-
-// The suit in words, plural as in "Ace of Spades".
-constexpr std::string_view SuitName(Suit suit) {
-  constexpr std::string_view kNames[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
-  return kNames[static_cast<int>(suit)];
-}
-
-// How the card is said aloud: "Seven of Hearts".
-inline std::string CardName(CardNumber number) {
-  const CardIdentity card = IdentifyCard(number);
-  std::string name(RankName(card.rank));
-  name += " of ";
-  name += SuitName(card.suit);
-  return name;
-}
 
 }  // namespace zarimbo

@@ -18,7 +18,7 @@ void Game::NewDeal() {
     picture.SetVisible(true);
     PlaceCard(table_, slot);
   }
-  table_.ClearCard(table_.Pic(kStockPlace));
+  table_.ClearCard(kStockPlace);
   Shuffle(state_.Deck, random_);
 }
 

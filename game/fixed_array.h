@@ -15,9 +15,6 @@ class FixedArray {
   static_assert(Lo <= Hi);
 
  public:
-  static constexpr int16_t kFirst = Lo;
-  static constexpr int16_t kLast = Hi;
-
   // The element at index i, Lo <= i <= Hi.
   constexpr T& operator()(int16_t i) { return items_[Offset(i)]; }
   constexpr const T& operator()(int16_t i) const { return items_[Offset(i)]; }

@@ -1,5 +1,3 @@
-#include <string>
-
 #include "card_cue.h"
 #include "game.h"
 #include "pyramid.h"
@@ -79,12 +77,12 @@ void Game::RemoveStockCard(int16_t p) {
     ShowStockCard();
   } else {
     state_.StockPos = kFirstStockPos;
-    table_.ClearCard(table_.Pic(kStockPlace));
+    table_.ClearCard(kStockPlace);
   }
 }
 
-void Game::ShowStockCard() { table_.ShowCard(table_.Pic(kStockPlace), state_.Deck(state_.StockPos)); }
+void Game::ShowStockCard() { table_.ShowCard(kStockPlace, state_.Deck(state_.StockPos)); }
 
-void Game::WriteLabel() { table_.SetLeftCaption("Cards left " + std::to_string(kPyramidCards - state_.RemovedCount)); }
+void Game::WriteLabel() { table_.ShowCardsLeft(static_cast<int16_t>(kPyramidCards - state_.RemovedCount)); }
 
 }  // namespace zarimbo

@@ -1,7 +1,5 @@
 #include "pyramid.h"
 
-#include <array>
-
 namespace zarimbo {
 
 void PlaceCard(Table& table, int16_t slot) {
@@ -13,13 +11,7 @@ void PlaceCard(Table& table, int16_t slot) {
 }
 
 void ShowPyramid(Table& table, const GameState& state) {
-  std::array<PictureControl*, kPyramidCards> places{};
-  std::array<CardNumber, kPyramidCards> cards{};
-  for (int16_t p = 1; p <= kPyramidCards; ++p) {
-    places[p - 1] = &table.Pic(static_cast<int16_t>(p - 1));
-    cards[p - 1] = state.Deck(p);
-  }
-  table.ShowCards(places, cards);
+  for (int16_t p = 1; p <= kPyramidCards; ++p) table.ShowCard(static_cast<int16_t>(p - 1), state.Deck(p));
 }
 
 int16_t IsFree(const Table& table, int16_t slot) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "card.h"
@@ -27,18 +25,12 @@ class Table {
   virtual const PictureControl& Pic(int16_t index) const = 0;
   // The discard marker that removed pyramid pictures are moved onto.
   virtual const PictureControl& Picture1() const = 0;
-  // Rewrites the count label.
-  virtual void SetLeftCaption(const std::string& caption) = 0;
-  // Puts the face of a card, 1..52, into a card place.
-  virtual void ShowCard(PictureControl& control, CardNumber cardNumber) = 0;
-  // Puts the faces of several cards into their places, the first card into
-  // the first place, with the result of one ShowCard after another; a table
-  // may read the faces side by side.
-  virtual void ShowCards(std::span<PictureControl* const> controls, std::span<const CardNumber> cardNumbers) {
-    for (std::size_t i = 0; i < controls.size() && i < cardNumbers.size(); ++i) ShowCard(*controls[i], cardNumbers[i]);
-  }
-  // Empties a card place.
-  virtual void ClearCard(PictureControl& control) = 0;
+  // Shows on the count label how many pyramid cards are left.
+  virtual void ShowCardsLeft(int16_t cardsLeft) = 0;
+  // Puts the face of a card, 1..52, into card place index.
+  virtual void ShowCard(int16_t index, CardNumber cardNumber) = 0;
+  // Empties card place index.
+  virtual void ClearCard(int16_t index) = 0;
   // Starts a named sound and returns at once.
   virtual void PlayWave(const std::string& name) = 0;
 };

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QString>
 
-#include "sound/program_folder.h"
+#include "program/program_folder.h"
 #include "sound/sound_module.h"
 
 namespace zarimbo::SoundModule {

@@ -5,14 +5,14 @@
 #include <QMenuBar>
 #include <vector>
 
-#include "card_pictures.h"
+#include "faces/card_face_file.h"
 #include "game/pyramid.h"
-#include "keyboard_play.h"
-#include "place_accessibility.h"
-#include "sound/sound_module.h"
-#include "table_colours.h"
-#include "table_layout.h"
-#include "twips.h"
+#include "program/version.h"
+#include "window/keyboard_play.h"
+#include "window/place_accessibility.h"
+#include "window/table_colours.h"
+#include "window/table_layout.h"
+#include "window/twips.h"
 
 namespace zarimbo {
 namespace {
@@ -40,10 +40,8 @@ void FillWith(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-Form1::Form1() : Form1(SoundModule::PlayWave) {}
-
 Form1::Form1(SoundCue playWave) : playWave_(std::move(playWave)), game_(*this, random_) {
-  setWindowTitle(QStringLiteral("Zarimbo"));
+  setWindowTitle(QString::fromLatin1(kProgramName));
   setWindowIcon(QIcon(QStringLiteral(":/zarimbo.ico")));
   InstallPlaceAccessibility();
   CreateTable();
@@ -74,12 +72,13 @@ void Form1::CreateTable() {
   newCard_->Move(kDeckLeft, kDeckTop);
   newCard_->SetPicture(QImage(QStringLiteral(":/card_back.gif")));
   newCard_->SetEnabled(false);
-  newCard_->setAccessibleName(QStringLiteral("Deck"));
+  newCard_->setAccessibleName(tr("Deck"));
 
   pic_[kStockPlace] = new PictureBox(table_, kCardWidth, kCardHeight, PictureBox::Fit::Stretch, kStockPlace);
   pic_[kStockPlace]->Move(kStockPlaceLeft, kStockPlaceTop);
 
-  lblLeft_ = new QLabel(QStringLiteral("Cards Left"), table_);
+  //: The count label before the first card is clicked.
+  lblLeft_ = new QLabel(tr("Cards Left"), table_);
   lblLeft_->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(kLabelTop), TwipsToPixels(kLabelWidth),
                         TwipsToPixels(kLabelHeight));
   lblLeft_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -92,18 +91,14 @@ void Form1::CreateTable() {
   picture1_->Move(kMarkerLeft, kMarkerTop);
   picture1_->SetEnabled(false);
   // Removed cards are laid here, hidden; it shows nothing of its own.
-  picture1_->setAccessibleName(QStringLiteral("Discard pile"));
+  picture1_->setAccessibleName(tr("Discard pile"));
 
   line1_ = new QWidget(table_);
   line1_->setGeometry(0, 0, TwipsToPixels(kLineLength), 1);
   line1_->setAutoFillBackground(true);
   FillWith(*line1_, QPalette::Window, line1_->palette().color(QPalette::WindowText));
 
-  for (PictureBox* place : pic_) {
-    // Empty already; this names it so for a screen reader.
-    zarimbo::ClearCard(*place);
-    connect(place, &PictureBox::clicked, this, &Form1::Pic_Click);
-  }
+  for (PictureBox* place : pic_) connect(place, &PictureBox::clicked, this, &Form1::Pic_Click);
   connect(newCard_, &PictureBox::clicked, this, &Form1::NewCard_Click);
 
   // Tab goes from the deck to the stock place, then down the pyramid row by
@@ -114,33 +109,30 @@ void Form1::CreateTable() {
 }
 
 void Form1::CreateMenus() {
-  QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-  mnuGame_ = mnuFile->addAction(QStringLiteral("&New Game"), this, &Form1::mnuGame_Click);
+  QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
+  mnuGame_ = mnuFile->addAction(tr("&New Game"), this, &Form1::mnuGame_Click);
   mnuGame_->setShortcut(Qt::CTRL | Qt::Key_N);
-  mnuExit_ = mnuFile->addAction(QStringLiteral("E&xit"), this, &Form1::mnuExit_Click);
+  mnuExit_ = mnuFile->addAction(tr("E&xit"), this, &Form1::mnuExit_Click);
   mnuExit_->setShortcut(Qt::CTRL | Qt::Key_X);
-  QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-  mnuRules_ = mnuHelp->addAction(QStringLiteral("&Rules"), this, &Form1::mnuRules_Click);
-  mnuRules_->setShortcut(Qt::Key_F1);
+  QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
+  QAction* mnuRules = mnuHelp->addAction(tr("&Rules"), this, &Form1::mnuRules_Click);
+  mnuRules->setShortcut(Qt::Key_F1);
 }
 
 PictureBox& Form1::Pic(int16_t index) { return *pic_.at(static_cast<std::size_t>(index)); }
 
 const PictureBox& Form1::Pic(int16_t index) const { return *pic_.at(static_cast<std::size_t>(index)); }
 
-void Form1::SetLeftCaption(const std::string& caption) { lblLeft_->setText(QString::fromStdString(caption)); }
-
-void Form1::ShowCard(PictureControl& control, CardNumber cardNumber) {
-  zarimbo::ShowCard(dynamic_cast<PictureBox&>(control), cardNumber);
+void Form1::ShowCardsLeft(int16_t cardsLeft) {
+  //: The count label: how many of the pyramid's 28 cards are left.
+  lblLeft_->setText(tr("Cards left %1").arg(cardsLeft));
 }
 
-void Form1::ShowCards(std::span<PictureControl* const> controls, std::span<const CardNumber> cardNumbers) {
-  std::vector<PictureBox*> boxes;
-  for (PictureControl* control : controls) boxes.push_back(&dynamic_cast<PictureBox&>(*control));
-  zarimbo::ShowCards(boxes, cardNumbers);
+void Form1::ShowCard(int16_t index, CardNumber cardNumber) {
+  Pic(index).SetPicture(ReadFace(CardPicturePath(cardNumber)), cardNumber);
 }
 
-void Form1::ClearCard(PictureControl& control) { zarimbo::ClearCard(dynamic_cast<PictureBox&>(control)); }
+void Form1::ClearCard(int16_t index) { Pic(index).SetPicture(QImage()); }
 
 void Form1::Pic_Click(int16_t Index) { game_.Pic_Click(Index); }
 

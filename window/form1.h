@@ -27,15 +27,15 @@ class Form1 : public QMainWindow, public Table {
 
   // The window as it opens, nothing dealt; playWave starts the sound cues.
   explicit Form1(SoundCue playWave);
-  Form1();
 
   PictureBox& Pic(int16_t index) override;
   const PictureBox& Pic(int16_t index) const override;
   const PictureBox& Picture1() const override { return *picture1_; }
-  void SetLeftCaption(const std::string& caption) override;
-  void ShowCard(PictureControl& control, CardNumber cardNumber) override;
-  void ShowCards(std::span<PictureControl* const> controls, std::span<const CardNumber> cardNumbers) override;
-  void ClearCard(PictureControl& control) override;
+  void ShowCardsLeft(int16_t cardsLeft) override;
+  // Reads the card's face from its file, afresh at every showing; a file
+  // that cannot be read throws FaceError, which ends the program.
+  void ShowCard(int16_t index, CardNumber cardNumber) override;
+  void ClearCard(int16_t index) override;
   void PlayWave(const std::string& name) override { playWave_(name); }
 
   // The controls that the rules do not reach, for looking at the table.
@@ -45,7 +45,6 @@ class Form1 : public QMainWindow, public Table {
   QWidget& TableArea() { return *table_; }
   QAction& mnuGame() { return *mnuGame_; }
   QAction& mnuExit() { return *mnuExit_; }
-  QAction& mnuRules() { return *mnuRules_; }
 
   // The rules of the game in progress.
   Game& game() { return game_; }
@@ -77,7 +76,6 @@ class Form1 : public QMainWindow, public Table {
   QWidget* line1_ = nullptr;
   QAction* mnuGame_ = nullptr;
   QAction* mnuExit_ = nullptr;
-  QAction* mnuRules_ = nullptr;
 };
 
 }  // namespace zarimbo

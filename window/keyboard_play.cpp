@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <tuple>
 
 #include "focus_frame.h"
@@ -20,7 +21,7 @@ bool IsArrow(int key) {
 
 bool MovesFocus(int key) { return IsArrow(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab; }
 
-bool Presses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool Presses(int key) { return std::find(std::begin(kPressKeys), std::end(kPressKeys), key) != std::end(kPressKeys); }
 
 // A place the focus can go to, as it can go to no removed card.
 bool TakesFocus(const QWidget& place) { return place.isEnabled() && place.isVisibleTo(place.parentWidget()); }
@@ -75,7 +76,7 @@ KeyboardPlay::KeyboardPlay(QWidget& table, std::vector<PictureBox*> places, QObj
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (const auto* place = qobject_cast<PictureBox*>(watched)) {
+      if (auto* place = qobject_cast<PictureBox*>(watched)) {
         return KeyPressed(*place, *static_cast<QKeyEvent*>(event));
       }
       break;
@@ -92,11 +93,19 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-bool KeyboardPlay::KeyPressed(const PictureBox& place, const QKeyEvent& event) {
+// A key held down repeats; the repeats are dropped, so that a press key held
+// a moment too long still presses once.
+bool KeyboardPlay::KeyPressed(PictureBox& place, const QKeyEvent& event) {
   const int key = event.key();
   if (MovesFocus(key) || Presses(key)) SetKeyboardUsed(true);
-  if (!IsArrow(key) || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  if (PictureBox* next = Neighbour(places_, place, key)) next->setFocus(Qt::OtherFocusReason);
+  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  if (Presses(key)) {
+    if (!event.isAutoRepeat()) place.Press();
+  } else if (!IsArrow(key)) {
+    return false;
+  } else if (PictureBox* next = Neighbour(places_, place, key)) {
+    next->setFocus(Qt::OtherFocusReason);
+  }
   return true;
 }
 

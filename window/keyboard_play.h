@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <Qt>
 #include <vector>
 
 class QKeyEvent;
@@ -11,9 +12,13 @@ namespace zarimbo {
 class FocusFrame;
 class PictureBox;
 
+// The keys that press the place with the focus, as a click would; the first
+// is the one assistive technology is told of.
+inline constexpr Qt::Key kPressKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+
 // Lets the table be played from the keyboard. The card places take the
 // focus by Tab in the order given, the arrow keys move it to a neighbouring
-// place, and Space or Return presses the place (PictureBox does that). The
+// place, and a press key presses the place. The
 // place with the focus wears a frame once the keyboard has been used on the
 // table, and a mouse press on the table takes the frame away again, so that
 // a player who only uses the mouse never sees it.
@@ -26,8 +31,8 @@ class KeyboardPlay : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Whether the key was taken here, as an arrow key is.
-  bool KeyPressed(const PictureBox& place, const QKeyEvent& event);
+  // Whether the key was taken here, as an arrow or a press key is.
+  bool KeyPressed(PictureBox& place, const QKeyEvent& event);
   void SetKeyboardUsed(bool used);
   // Puts the frame on the place with the focus, or takes it away.
   void ShowFrame();

@@ -2,10 +2,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "form1.h"
 #include "game/pyramid.h"
-#include "own_title_bar.h"
-#include "rules_text.h"
+#include "window/form1.h"
+#include "window/own_title_bar.h"
+#include "window/rules_text.h"
 
 namespace zarimbo {
 
@@ -23,8 +23,7 @@ void Form1::mnuGame_Click() {
 void Form1::mnuRules_Click() {
   constexpr Qt::WindowFlags kMessageFrame = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zarimbo Rules"), RulesText(), QMessageBox::Ok, this,
-                  kMessageFrame);
+  QMessageBox box(QMessageBox::NoIcon, tr("Zarimbo Rules"), RulesText(), QMessageBox::Ok, this, kMessageFrame);
   // Some styles give dialog buttons an icon; the box shows none at all.
   box.button(QMessageBox::Ok)->setIcon(QIcon());
   UseOwnTitleBarWhereNeeded(box);

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "window/window_system.h"
+
 namespace zarimbo {
 namespace {
 
@@ -26,8 +28,8 @@ class CloseButton : public QToolButton {
     setFixedSize(kCloseSize, kCloseSize);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Close"));
-    setToolTip(QStringLiteral("Close"));
+    setAccessibleName(QCoreApplication::translate("OwnTitleBar", "Close"));
+    setToolTip(accessibleName());
   }
 
  protected:
@@ -85,12 +87,10 @@ class TitleBar : public QWidget {
   QDialog& box_;
 };
 
-bool QtDrawsTheTitleBar() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 }  // namespace
 
 void UseOwnTitleBarWhereNeeded(QDialog& box) {
-  if (!QtDrawsTheTitleBar()) return;
+  if (!OnWayland()) return;
   // Qt drops the frameless hint beside any hint for a title bar.
   box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   new TitleBar(box);

@@ -1,13 +1,13 @@
 #include "picture_box.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <stdexcept>
 #include <utility>
 
-#include "halve_picture.h"
+#include "faces/halve_picture.h"
 #include "twips.h"
 
 namespace zarimbo {
@@ -53,17 +53,17 @@ void PictureBox::Move(float left, float top) {
 
 void PictureBox::Reposition() { move(TwipsToPixels(left_), TwipsToPixels(top_)); }
 
-// halved, when given, is the picture already halved to the place's screen
-// pixels, made off the window's thread, so that the first paint only copies.
-void PictureBox::SetPicture(const QImage& picture, const QImage& halved) {
+// A screen reader names the place by its card, so it hears of the change.
+void PictureBox::SetPicture(const QImage& picture, CardNumber card) {
   picture_ = picture;
   onScreen_ = QPixmap();
-  if (fit_ == Fit::Stretch && !halved.isNull() && halved.size() == ScreenPixels() &&
-      picture.size() == halved.size() * 2) {
-    onScreen_ = QPixmap::fromImage(halved);
-    onScreen_.setDevicePixelRatio(devicePixelRatioF());
-  }
+  const bool renamed = card != card_;
+  card_ = card;
   update();
+  if (renamed) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -118,19 +118,6 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 void PictureBox::Press() {
   const QWidget* modal = QApplication::activeModalWidget();
   if (Enabled() && Visible() && (modal == nullptr || modal == window())) emit clicked(index_);
-}
-
-// A key held down repeats; the repeats are dropped, so that a key held a
-// moment too long still presses once.
-void PictureBox::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  const bool pressKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-  if (!pressKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  event->accept();
-  if (!event->isAutoRepeat()) Press();
 }
 
 }  // namespace zarimbo

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "game/card.h"
 #include "game/picture_control.h"
 
 namespace zarimbo {
@@ -32,16 +33,18 @@ class PictureBox : public QWidget, public PictureControl {
   void SetEnabled(bool enabled) override { setEnabled(enabled); }
   bool HasPicture() const override { return !picture_.isNull(); }
 
-  // Shows an image, replacing what was shown; a null image empties the place.
-  void SetPicture(const QImage& picture, const QImage& halved = QImage());
-  // The screen pixels that the place covers, for halving a picture ahead.
-  QSize ScreenPixels() const { return size() * devicePixelRatioF(); }
-  const QImage& Picture() const { return picture_; }
+  // Shows a picture, replacing what was shown, with the card whose face it
+  // is, if any; a null picture empties the place.
+  void SetPicture(const QImage& picture, CardNumber card = 0);
+  // The card whose face the place shows, 0 for none.
+  CardNumber Card() const { return card_; }
+  // The index that the place's click passes, -1 for a picture that is no
+  // card place.
+  int16_t Index() const { return index_; }
 
   // Raises the click that a left click raises, if a click could reach the
   // control now: it is enabled and shown and no modal box holds its window.
-  // Space or Return on the focused control, and assistive technology's
-  // "press", come this way.
+  // The keyboard's press and assistive technology's come this way.
   void Press();
 
  signals:
@@ -52,7 +55,6 @@ class PictureBox : public QWidget, public PictureControl {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // A place moves and shows only in twips, through the operations above: a
@@ -78,6 +80,7 @@ class PictureBox : public QWidget, public PictureControl {
   int16_t index_;
   bool pressed_ = false;
   QImage picture_;
+  CardNumber card_ = 0;
   // What OnScreen() made last.
   QPixmap onScreen_;
 };

@@ -3,7 +3,9 @@
 #include <QAccessibleWidget>
 #include <QKeySequence>
 
-#include "picture_box.h"
+#include "window/card_names.h"
+#include "window/keyboard_play.h"
+#include "window/picture_box.h"
 
 namespace zarimbo {
 namespace {
@@ -16,6 +18,14 @@ class PlaceAccessible : public QAccessibleWidget {
   explicit PlaceAccessible(PictureBox* place) : QAccessibleWidget(place) {}
 
   QAccessible::Role role() const override { return Playable() ? QAccessible::Button : QAccessible::Graphic; }
+
+  // A card place is named for the card it shows; the deck and the discard
+  // pile by the names they were given.
+  QString text(QAccessible::Text t) const override {
+    const PictureBox& place = Place();
+    if (t != QAccessible::Name || place.Index() < 0) return QAccessibleWidget::text(t);
+    return place.Card() != 0 ? CardName(place.Card()) : PictureBox::tr("Empty card place");
+  }
 
   // The focus frame lies inside a place; it is nothing to read.
   int childCount() const override { return 0; }
@@ -39,11 +49,12 @@ class PlaceAccessible : public QAccessibleWidget {
   }
 
   QStringList keyBindingsForAction(const QString& name) const override {
-    if (name == pressAction() && Playable()) return {QKeySequence(Qt::Key_Space).toString()};
+    if (name == pressAction() && Playable()) return {QKeySequence(kPressKeys[0]).toString()};
     return QAccessibleWidget::keyBindingsForAction(name);
   }
 
  private:
+  const PictureBox& Place() const { return *static_cast<const PictureBox*>(widget()); }
   bool Playable() const { return widget()->focusPolicy() != Qt::NoFocus; }
 };
 

@@ -1,24 +1,28 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 namespace zarimbo {
 
-// The rules as the game tells them, line by line, in the author's own words.
+// The rules as the game tells them, line by line, in the author's own words,
+// in the player's language.
 inline QString RulesText() {
-  static const QStringList lines = {
-      QStringLiteral("The rules are simple, Click two cards,"),
-      QStringLiteral("if the value is 13 togheter they are gone"),
-      QStringLiteral("You can click cards in both the pyramide and outside it."),
-      QStringLiteral("But only if they are free."),
-      QStringLiteral("You get new cards by clicking the deck with the backside up."),
-      QStringLiteral("You throw three cards at the time, the last cards if they"),
-      QStringLiteral("are less then 3 goes to beginning of the deck."),
-      QStringLiteral("You may 'Flip' the deck as long as you want and can get"),
-      QStringLiteral("some cards out from the pyramide."),
-      QStringLiteral("Try to get as many cards as possible out from the pyramide."),
+  static const char* const kLines[] = {
+      QT_TRANSLATE_NOOP("RulesText", "The rules are simple, Click two cards,"),
+      QT_TRANSLATE_NOOP("RulesText", "if the value is 13 togheter they are gone"),
+      QT_TRANSLATE_NOOP("RulesText", "You can click cards in both the pyramide and outside it."),
+      QT_TRANSLATE_NOOP("RulesText", "But only if they are free."),
+      QT_TRANSLATE_NOOP("RulesText", "You get new cards by clicking the deck with the backside up."),
+      QT_TRANSLATE_NOOP("RulesText", "You throw three cards at the time, the last cards if they"),
+      QT_TRANSLATE_NOOP("RulesText", "are less then 3 goes to beginning of the deck."),
+      QT_TRANSLATE_NOOP("RulesText", "You may 'Flip' the deck as long as you want and can get"),
+      QT_TRANSLATE_NOOP("RulesText", "some cards out from the pyramide."),
+      QT_TRANSLATE_NOOP("RulesText", "Try to get as many cards as possible out from the pyramide."),
   };
+  QStringList lines;
+  for (const char* line : kLines) lines.append(QCoreApplication::translate("RulesText", line));
   return lines.join(QStringLiteral("\r\n"));
 }
 

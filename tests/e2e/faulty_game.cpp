@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "window/run_game.h"
+#include "program/run_game.h"
 
 namespace {
 

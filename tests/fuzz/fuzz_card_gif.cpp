@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "window/gif_reader.h"
+#include "faces/gif_reader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
   // Qt's GIF reader, which takes the GIFs that giflib does not, is a plugin

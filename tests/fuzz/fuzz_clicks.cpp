@@ -13,7 +13,7 @@
 #include "../support/invariants.h"
 #include "../support/known_deck.h"
 #include "../support/random_play.h"
-#include "window/card_pictures.h"
+#include "faces/card_face_file.h"
 #include "window/table_layout.h"
 
 using namespace zarimbo;
@@ -37,21 +37,17 @@ class QuickForm final : public Form1 {
 
   // A card number without a face ends the run, as its missing file ends
   // the game.
-  void ShowCard(PictureControl& control, CardNumber cardNumber) override {
+  void ShowCard(int16_t index, CardNumber cardNumber) override {
     if (cardNumber < 1 || cardNumber > kCardsInPack) {
       std::fprintf(stderr, "card %d shown\n", cardNumber);
       std::abort();
     }
     static const std::array<QImage, kCardsInPack + 1> faces = [] {
       std::array<QImage, kCardsInPack + 1> all;
-      PictureBox reader(nullptr, kCardWidth, kCardHeight, PictureBox::Fit::Stretch);
-      for (int16_t n = 1; n <= kCardsInPack; ++n) {
-        zarimbo::ShowCard(reader, n);
-        all[n] = reader.Picture();
-      }
+      for (int16_t n = 1; n <= kCardsInPack; ++n) all[n] = ReadFace(CardPicturePath(n));
       return all;
     }();
-    dynamic_cast<PictureBox&>(control).SetPicture(faces[static_cast<std::size_t>(cardNumber)]);
+    Pic(index).SetPicture(faces[static_cast<std::size_t>(cardNumber)], cardNumber);
   }
 };
 

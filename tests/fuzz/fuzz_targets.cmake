@@ -14,7 +14,7 @@ function(zarimbo_add_fuzz_targets)
 
   # Any bytes as a card face, read the way the game reads one.
   add_executable(fuzz_card_gif ${ZARIMBO_FUZZ_DIR}/fuzz_card_gif.cpp)
-  target_link_libraries(fuzz_card_gif PRIVATE zarimbo_window)
+  target_link_libraries(fuzz_card_gif PRIVATE zarimbo_faces)
 
   foreach(target fuzz_clicks fuzz_card_gif)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)

@@ -53,7 +53,7 @@ class DealTest : public QObject {
     GameFixture play;
     if (midGame) PlayPartOfAGame(play);
     const auto sel = play.State().Sel;
-    const std::string caption = play.table.caption;
+    const std::optional<int16_t> cardsLeft = play.table.cardsLeft;
     play.table.sounds.clear();
 
     play.game.NewDeal();
@@ -83,7 +83,7 @@ class DealTest : public QObject {
     for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
       QCOMPARE(play.Shown(slot), midGame ? MidGameDeck()(static_cast<int16_t>(slot + 1)) : 0);
     }
-    QCOMPARE(play.table.caption, caption);
+    QCOMPARE(play.table.cardsLeft, cardsLeft);
     QVERIFY(play.table.sounds.empty());
   }
 

@@ -41,7 +41,7 @@ std::vector<int> HiddenSlots(const MemoryTable& table) {
 
 std::vector<std::string> Cues(int count) { return std::vector<std::string>(count, kCardCue); }
 
-QString Caption(const GameFixture& play) { return QString::fromStdString(play.table.caption); }
+int CardsLeft(const GameFixture& play) { return play.table.cardsLeft.value_or(-1); }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ class PairingTest : public QObject {
     const int16_t stockPos = play.State().StockPos;
     QCOMPARE(stockPos, stockShows == 0 ? 29 : stockShows);
     QCOMPARE(play.Shown(kStockPlace), stockShows == 0 ? 0 : play.State().Deck(stockPos));
-    if (clicks.back() != kDeck) QCOMPARE(Caption(play), QString("Cards left %1").arg(28 - removed.size()));
+    if (clicks.back() != kDeck) QCOMPARE(CardsLeft(play), 28 - static_cast<int>(removed.size()));
     // The pyramid keeps its cards whatever leaves the stock.
     for (int16_t p = 1; p <= kPyramidCards; ++p) QCOMPARE(play.State().Deck(p), PlayDeck()(p));
   }
@@ -117,7 +117,7 @@ class PairingTest : public QObject {
     QVERIFY(HiddenSlots(play.table).empty());
     QVERIFY(play.table.sounds.empty());
     // The label keeps the text it opened with.
-    QVERIFY(play.table.caption.empty());
+    QVERIFY(!play.table.cardsLeft);
   }
 
   void aRemovedPictureLiesHiddenOnTheMarker() {
@@ -178,7 +178,7 @@ class PairingTest : public QObject {
     QCOMPARE(Stock(play.State()), stock);
     QCOMPARE(play.Shown(kStockPlace), showsFrom == 0 ? 0 : deck(static_cast<int16_t>(showsFrom)));
     QCOMPARE(play.State().RemovedCount, 0);
-    QCOMPARE(Caption(play), QString("Cards left 28"));
+    QCOMPARE(CardsLeft(play), 28);
     QCOMPARE(play.table.sounds, Cues(1));
 
     // An empty stock place offers no card, not even the one left at the
@@ -206,7 +206,7 @@ class PairingTest : public QObject {
     play.game.SetState(state);
     play.game.Pic_Click(0);
     QCOMPARE(play.State().RemovedCount, 28);
-    QCOMPARE(Caption(play), QString("Cards left 0"));
+    QCOMPARE(CardsLeft(play), 0);
   }
 };
 

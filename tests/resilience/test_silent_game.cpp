@@ -20,6 +20,7 @@
 #include "../sound/test_wave.h"
 #include "../support/missing_part.h"
 #include "../support/table_fixture.h"
+#include "sound/sound_module.h"
 #include "sound/sound_thread.h"
 
 using namespace zarimbo;
@@ -109,7 +110,7 @@ void SilentGameTest::gameGoesOnWithoutSound() {
   if (!server && serverRunning_) server_.Stop();
   serverRunning_ = server;
 
-  Form1 form;
+  Form1 form(SoundModule::PlayWave);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.mnuGame_Click();

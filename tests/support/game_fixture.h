@@ -30,9 +30,9 @@ class GameFixture {
     state.StockPos = static_cast<int16_t>(stockPos == 0 ? kFirstStockPos : stockPos);
     game.SetState(state);
     if (stockPos == 0) {
-      table.ClearCard(table.Pic(kStockPlace));
+      table.ClearCard(kStockPlace);
     } else {
-      table.ShowCard(table.Pic(kStockPlace), state.Deck(state.StockPos));
+      table.ShowCard(kStockPlace, state.Deck(state.StockPos));
     }
   }
 

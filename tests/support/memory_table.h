@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,8 +50,8 @@ class MemoryPicture final : public PictureControl {
 };
 
 // The table as the rules reach it, in memory: the card places and the marker
-// where the window puts them as it opens, the label's caption as last
-// written and the cues as played. The rules' tests run on it without a
+// where the window puts them as it opens, the label's count as last shown
+// and the cues as played. The rules' tests run on it without a
 // window, a card file or a sound.
 class MemoryTable final : public Table {
  public:
@@ -63,24 +64,24 @@ class MemoryTable final : public Table {
   MemoryPicture& Pic(int16_t index) override { return pic_.at(static_cast<std::size_t>(index)); }
   const MemoryPicture& Pic(int16_t index) const override { return pic_.at(static_cast<std::size_t>(index)); }
   const MemoryPicture& Picture1() const override { return picture1_; }
-  void SetLeftCaption(const std::string& text) override { caption = text; }
+  void ShowCardsLeft(int16_t count) override { cardsLeft = count; }
 
   // A card without a face ends the window's program; here it fails the test.
-  void ShowCard(PictureControl& control, CardNumber cardNumber) override {
+  void ShowCard(int16_t index, CardNumber cardNumber) override {
     if (cardNumber < 1 || cardNumber > kCardsInPack) {
       throw std::out_of_range("card " + std::to_string(cardNumber) + " has no face");
     }
-    dynamic_cast<MemoryPicture&>(control).shown_ = cardNumber;
+    Pic(index).shown_ = cardNumber;
   }
-  void ClearCard(PictureControl& control) override { dynamic_cast<MemoryPicture&>(control).shown_ = 0; }
+  void ClearCard(int16_t index) override { Pic(index).shown_ = 0; }
 
   void PlayWave(const std::string& name) override {
     sounds.push_back(name);
     if (atCue) atCue();
   }
 
-  // The label's text as the rules last wrote it; empty until they do.
-  std::string caption;
+  // The count the rules last showed on the label; none until they do.
+  std::optional<int16_t> cardsLeft;
   // The cues in the order played.
   std::vector<std::string> sounds;
   // Runs at each cue, to look at the table as the sound starts.

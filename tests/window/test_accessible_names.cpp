@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "../support/table_fixture.h"
-#include "game/card_identity.h"
 #include "game/pyramid.h"
+#include "window/card_names.h"
 
 using namespace zarimbo;
 
@@ -35,7 +35,7 @@ bool PassedBy(const QWidget& widget) {
 // The name the face on the place calls for, found by its picture alone.
 QString NameOfFaceShown(const PictureBox& place) {
   const int16_t card = TableFixture::Shown(place);
-  return card > 0 ? QString::fromStdString(CardName(card)) : QStringLiteral("(no face shown: %1)").arg(card);
+  return card > 0 ? CardName(card) : QStringLiteral("(no face shown: %1)").arg(card);
 }
 
 const QString kEmpty = QStringLiteral("Empty card place");

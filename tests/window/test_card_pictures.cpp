@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "window/card_pictures.h"
+#include "faces/card_face_file.h"
+#include "window/form1.h"
 
 using namespace zarimbo;
 
@@ -20,6 +21,9 @@ void PutCard(const QString& name, int sourceCard) {
   QFile::remove(Here(name));
   QVERIFY(QFile::copy(Generated(sourceCard), Here(name)));
 }
+
+// What a card place shows on the screen.
+QImage Drawn(PictureBox& place) { return place.grab().toImage(); }
 
 }  // namespace
 
@@ -44,24 +48,45 @@ class CardPicturesTest : public QObject {
   // Changing the file between two showings changes what is shown: nothing
   // is kept from the first read.
   void everyShowingReadsTheFileAgain() {
-    PictureBox place(nullptr, 1065, 1425, PictureBox::Fit::Stretch);
+    Form1 form([](const std::string&) {});
+    PictureBox& place = form.Pic(0);
+    PictureBox expected(nullptr, 1065, 1425, PictureBox::Fit::Stretch);
     PutCard("card10.gif", 10);
-    ShowCard(place, 10);
-    QCOMPARE(place.Picture(), QImage(Generated(10), "gif"));
+    form.ShowCard(0, 10);
+    expected.SetPicture(ReadFace(Generated(10)));
+    QCOMPARE(Drawn(place), Drawn(expected));
     PutCard("card10.gif", 11);
-    ShowCard(place, 10);
-    QCOMPARE(place.Picture(), QImage(Generated(11), "gif"));
+    form.ShowCard(0, 10);
+    expected.SetPicture(ReadFace(Generated(11)));
+    QCOMPARE(Drawn(place), Drawn(expected));
+    QCOMPARE(place.Card(), CardNumber{10});
     QVERIFY(QFile::remove(Here("card10.gif")));
   }
 
   void clearEmptiesThePlace() {
-    PictureBox place(nullptr, 1065, 1425, PictureBox::Fit::Stretch);
+    Form1 form([](const std::string&) {});
     PutCard("card3.gif", 3);
-    ShowCard(place, 3);
-    QVERIFY(place.HasPicture());
-    ClearCard(place);
-    QVERIFY(!place.HasPicture());
+    form.ShowCard(kStockPlace, 3);
+    QVERIFY(form.Pic(kStockPlace).HasPicture());
+    QCOMPARE(form.Pic(kStockPlace).Card(), CardNumber{3});
+    form.ClearCard(kStockPlace);
+    QVERIFY(!form.Pic(kStockPlace).HasPicture());
+    QCOMPARE(form.Pic(kStockPlace).Card(), CardNumber{0});
     QVERIFY(QFile::remove(Here("card3.gif")));
+  }
+
+  // A face that cannot be read is an error that names its file.
+  void aMissingFaceNamesItsFile() {
+    Form1 form([](const std::string&) {});
+    QFile::remove(Here("card5.gif"));
+    try {
+      form.ShowCard(0, 5);
+      QFAIL("a missing face was shown");
+    } catch (const FaceError& e) {
+      QVERIFY2(e.Message().startsWith(QStringLiteral("cannot load card picture %1: ").arg(CardPicturePath(5))),
+               qPrintable(e.Message()));
+    }
+    QVERIFY(!form.Pic(0).HasPicture());
   }
 };
 

@@ -139,7 +139,8 @@ class Form1Test : public QObject {
     for (int16_t i = 0; i < kCardPlaces; ++i) QVERIFY(!form.Pic(i).HasPicture());
     QVERIFY(!form.Picture1().HasPicture());
     QVERIFY(!form.NewCard().Enabled());
-    QCOMPARE(form.NewCard().Picture().size(), QSize(71, 96));
+    QCOMPARE(form.NewCard().grab().toImage().convertToFormat(QImage::Format_RGB32),
+             QImage(QStringLiteral(":/card_back.gif")).convertToFormat(QImage::Format_RGB32));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.TableArea().size(), QSize(585, 300));

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "window/gif_reader.h"
+#include "faces/gif_reader.h"
 
 using namespace zarimbo;
 

@@ -4,10 +4,11 @@
 
 namespace zarimbo {
 
-// The game's application object. A fault inside an event handler (an index
-// outside a table, memory that cannot be had) ends the program the way a
-// card file that cannot be read does: one line on standard error, the error
-// box, exit status 1. Qt cannot carry an exception through its event loop,
+// The game's application object. A card face that cannot be read ends the
+// program with one line on standard error naming the file, the error box
+// and exit status 1; a fault inside an event handler (an index outside a
+// table, memory that cannot be had) ends it the same way as an internal
+// error. Qt cannot carry an exception through its event loop,
 // so without this the program would abort and leave a core dump.
 class Application : public QApplication {
  public:

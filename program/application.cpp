@@ -1,9 +1,10 @@
-#include "application.h"
+#include "program/application.h"
 
 #include <exception>
 #include <new>
 
-#include "fatal_error.h"
+#include "faces/card_face_file.h"
+#include "program/fatal_error.h"
 
 namespace zarimbo {
 namespace {
@@ -36,6 +37,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
+  } catch (const FaceError& e) {
+    FatalError(e.Message());
   } catch (...) {
     ReportInternalFault(std::current_exception());
   }

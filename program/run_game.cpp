@@ -1,8 +1,9 @@
-#include "run_game.h"
+#include "program/run_game.h"
 
-#include "command_line.h"
-#include "display_opening.h"
+#include "program/command_line.h"
+#include "program/display_opening.h"
 #include "program/version.h"
+#include "window/window_system.h"
 
 namespace zarimbo {
 namespace {
@@ -13,15 +14,16 @@ namespace {
 // after the player closed it. On Wayland the application is left to the end
 // of the process, which closes the connection all the same.
 void EndApplication(std::unique_ptr<Application> app) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) static_cast<void>(app.release());
+  if (OnWayland()) static_cast<void>(app.release());
 }
 
 }  // namespace
 
 int RunGame(int argc, char** argv, Form1::SoundCue playWave) {
-  if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;
+  if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv)) return *status;
   ReportUncaughtFaults();
   std::unique_ptr<Application> app = OpenDisplay(argc, argv);
+  if (const std::optional<int> status = RefuseWhatIsLeft()) return *status;
 
   QApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));

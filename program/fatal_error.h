@@ -4,6 +4,9 @@
 
 namespace zarimbo {
 
+// Writes one line to standard error, headed by the command's name.
+void PrintError(const QString& message);
+
 // Ends the program the way a run-time error does: the message on standard
 // error, then in a modal box where a screen is there to show one, then exit
 // status 1. Nothing after it runs.

@@ -1,0 +1,31 @@
+#include "faces/card_face_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "faces/gif_reader.h"
+#include "program/program_folder.h"
+
+namespace zarimbo {
+
+QString CardPicturePath(CardNumber cardNumber) {
+  return ProgramFolder() + QDir::separator() + QString::fromStdString(CardFaceFileName(cardNumber));
+}
+
+QImage ReadFace(const QString& path) {
+  const auto failure = [&](const QString& reason) {
+    return FaceError(QStringLiteral("cannot load card picture %1: %2").arg(path, reason));
+  };
+  // Reading a pipe or a device would wait for ever instead of failing.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) throw failure(QStringLiteral("not a regular file"));
+  // Opened here so that the error says why a file cannot be read; the
+  // picture reader only knows that it found nothing.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw failure(file.errorString());
+  GifPicture face = ReadGif(file.readAll());
+  if (face.picture.isNull()) throw failure(face.error);
+  return std::move(face.picture);
+}
+
+}  // namespace zarimbo

@@ -28,7 +28,7 @@ run: build
 
 test: test-plain test-sanitize test-fuzz
 
-# With CI=true a skipped test fails the run.
+# With CI=true (or CI=1) a skipped test fails the run.
 test-plain: build
 	./tests/run_ctest.sh $(BUILD) -j$(JOBS)
 

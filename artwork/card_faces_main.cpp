@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "card_face.h"
+#include "faces/card_face_file.h"
 #include "file_bytes.h"
 #include "game/card_identity.h"
 #include "indexed_gif.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
   try {
     for (zarimbo::CardNumber number = 1; number <= zarimbo::kCardsInPack; ++number) {
       const QImage face = PaintCardFace(zarimbo::IdentifyCard(number));
-      const QString path = folder + QStringLiteral("/card%1.gif").arg(number);
+      const QString path = folder + '/' + QString::fromStdString(zarimbo::CardFaceFileName(number));
       WriteFileBytes(QFile::encodeName(path).toStdString(), EncodeGif(ToIndexedImage(face, TableGreen())));
     }
   } catch (const std::exception& e) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the tests of a build with ctest, which counts a skipped test as passed.
-# On CI (CI=true), where every part the tests need is installed, a test that
+# On CI (CI=true or CI=1), where every part the tests need is installed, a test that
 # did not run fails the run as well, by name.
 #
 #   tests/run_ctest.sh BUILD-FOLDER CTEST-OPTIONS...
@@ -12,7 +12,7 @@ results=$build/Testing/ctest-results.xml
 
 status=0
 rm -f "$results"
-ctest --test-dir "$build" --output-on-failure --output-junit "$results" "$@" || status=$?
+ctest --test-dir "$build" --no-tests=error --output-on-failure --output-junit "$results" "$@" || status=$?
 on_ci || exit "$status"
 
 # Every test case that ran is "run" or "fail"; the others were skipped or

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/twips.h"
+
 namespace zarimbo {
 
 // The table window's fixed layout, in twips.
@@ -12,6 +14,13 @@ inline constexpr int kInitialTopPixels = 135;
 // A card place of the pyramid or the stock.
 inline constexpr float kCardWidth = 1065;
 inline constexpr float kCardHeight = 1425;
+// A card face holds twice the pixels of its place, so that it stays sharp up
+// to a screen scale of 2.
+inline constexpr int kFaceScale = 2;
+inline constexpr int kFaceWidth = kFaceScale * static_cast<int>(kCardWidth / kTwipsPerPixel);
+inline constexpr int kFaceHeight = kFaceScale * static_cast<int>(kCardHeight / kTwipsPerPixel);
+static_assert(kFaceWidth * kTwipsPerPixel == kFaceScale * kCardWidth, "a card place is whole pixels wide");
+static_assert(kFaceHeight * kTwipsPerPixel == kFaceScale * kCardHeight, "a card place is whole pixels high");
 
 inline constexpr float kMarkerLeft = 6960;
 inline constexpr float kMarkerTop = 120;

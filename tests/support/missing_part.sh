@@ -2,8 +2,9 @@
 # What a test does when a part it needs cannot run on this machine: a server
 # that does not start, a tool or a plugin that is not installed. On a
 # developer's machine the test is skipped, with the reason, by ending with
-# CTest's skip code; on CI (CI=true) the deps script has installed every part
-# and each must start, so there the test fails with the reason instead.
+# CTest's skip code; on CI (CI=true or CI=1) the deps script has installed
+# every part and each must start, so there the test fails with the reason
+# instead.
 #
 # A test skips only before its first check: once it has checked something, a
 # part that then cannot run fails it, since a skip would hide what ran.
@@ -14,8 +15,9 @@
 
 MISSING_PART_SKIP_CODE=77
 
-# Whether the tests run on CI, where nothing may be skipped.
-on_ci() { [[ ${CI:-} == true ]]; }
+# Whether the tests run on CI, where nothing may be skipped: CI services set
+# CI to true or to 1.
+on_ci() { [[ ${CI:-} == true || ${CI:-} == 1 ]]; }
 
 # Ends the test as skipped, or on CI as failed, saying why.
 missing_part() { # REASON...

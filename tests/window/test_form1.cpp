@@ -1,6 +1,7 @@
 // The table window as a player meets it: controls, stacking, routing of
 // clicks, menus and the rules box.
 #include <QApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -112,6 +113,13 @@ std::optional<SeenBox> ReadAndClose(const std::function<void()>& open) {
   });
   open();
   return seen;
+}
+
+// The ten lines of the rules, from a file of their own.
+QStringList RulesLines() {
+  QFile file(QStringLiteral(ZARIMBO_RULES_LINES));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 }  // namespace
@@ -381,13 +389,14 @@ class Form1Test : public QObject {
     QVERIFY(!form.isVisible());
   }
 
+  // The rules as the game has always told them, each line exactly, with a
+  // carriage return and a line feed between two lines and none at the end.
   void rulesText() {
     const QString text = RulesText();
     QCOMPARE(text.count("\r\n"), 9);
     QCOMPARE(text.count('\n'), 9);
     QCOMPARE(text.count('\r'), 9);
-    QVERIFY(text.startsWith("The rules are simple, Click two cards,\r\nif the value is 13 togheter they are gone\r\n"));
-    QVERIFY(text.endsWith("\r\nTry to get as many cards as possible out from the pyramide."));
+    QCOMPARE(text.split("\r\n"), RulesLines());
   }
 
   // The box is modal, has OK alone and no icon, and leaves the game as it
@@ -405,7 +414,7 @@ class Form1Test : public QObject {
     QApplication::setStyle(styleName);
     QVERIFY(box.has_value());
     QCOMPARE(box->title, QString("Zarimbo Rules"));
-    QCOMPARE(box->text, RulesText());
+    QCOMPARE(box->text.split("\r\n"), RulesLines());
     QCOMPARE(box->icon, QMessageBox::NoIcon);
     QCOMPARE(box->buttons, 1);
     QCOMPARE(box->standardButtons, QMessageBox::Ok);

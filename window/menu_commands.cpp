@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "game/pyramid.h"
+#include "program/version.h"
 #include "window/form1.h"
 #include "window/own_title_bar.h"
 #include "window/rules_text.h"
@@ -23,7 +24,9 @@ void Form1::mnuGame_Click() {
 void Form1::mnuRules_Click() {
   constexpr Qt::WindowFlags kMessageFrame = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  QMessageBox box(QMessageBox::NoIcon, tr("Zarimbo Rules"), RulesText(), QMessageBox::Ok, this, kMessageFrame);
+  //: The rules box's title; %1 is the program's name.
+  const QString title = tr("%1 Rules").arg(QString::fromLatin1(kProgramName));
+  QMessageBox box(QMessageBox::NoIcon, title, RulesText(), QMessageBox::Ok, this, kMessageFrame);
   // Some styles give dialog buttons an icon; the box shows none at all.
   box.button(QMessageBox::Ok)->setIcon(QIcon());
   UseOwnTitleBarWhereNeeded(box);

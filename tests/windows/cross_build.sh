@@ -30,14 +30,16 @@ unset MAKEFLAGS MFLAGS
     echo "FAIL: the Windows cross build did not compile" >&2
     exit 1
   }
-# The version information carries the game's version, in UTF-16 as Windows
-# keeps its strings.
+# The version information carries the game's version and its file's name,
+# in UTF-16 as Windows keeps its strings.
 resources=$(find "$work" -name 'zarimbo.rc.res' -o -name 'zarimbo.rc.obj' | head -n 1)
-utf16_version=$(printf '%s' "$version" | iconv -t UTF-16LE | od -An -tx1 | tr -d ' \n')
-od -An -tx1 "$resources" | tr -d ' \n' | grep -q "$utf16_version" ||
-  {
-    echo "FAIL: the program file's version information does not say $version" >&2
-    exit 1
-  }
+for said in "$version" Zarimbo.exe; do
+  utf16=$(printf '%s' "$said" | iconv -t UTF-16LE | od -An -tx1 | tr -d ' \n')
+  od -An -tx1 "$resources" | tr -d ' \n' | grep -q "$utf16" ||
+    {
+      echo "FAIL: the program file's version information does not say $said" >&2
+      exit 1
+    }
+done
 echo "Compiled for Windows:"
 sed -n 's/.*Building \(CXX\|RC\) object //p' "$work/build.log" | sort

@@ -26,6 +26,24 @@ QString TranslationsFolder() {
   return program.filePath(QStringLiteral(ZARIMBO_TRANSLATIONS_INSTALLED));
 }
 
+// Whether the locale that names the language of messages is the C locale
+// (C, POSIX, C.UTF-8, or none set), which asks for the program's own texts
+// whatever LANGUAGE lists, as GNU gettext has it; Qt's locale would follow
+// LANGUAGE. Windows names the player's language otherwise.
+bool CLocale() {
+#ifdef Q_OS_UNIX
+  QString messages;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    messages = qEnvironmentVariable(name);
+    if (!messages.isEmpty()) break;
+  }
+  const QString locale = messages.section(QLatin1Char('.'), 0, 0);
+  return locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX");
+#else
+  return false;
+#endif
+}
+
 // Loads the catalogue for the first of the locale's languages that has one
 // (de_AT falls back to de), hands it to the application and tells its
 // language: empty when there is none.
@@ -40,6 +58,7 @@ QString Install(const QLocale& locale, const char* catalogue, const QString& fol
 }  // namespace
 
 void InstallTranslations() {
+  if (CLocale()) return;
   const QString language = Install(QLocale::system(), kGameCatalogue, TranslationsFolder());
   // English is the game's own language, with an empty catalogue so that a
   // player who puts it before another gets it; Qt's texts are English too.

@@ -175,6 +175,7 @@
     <name>RulesText</name>
     <message>
         <source>The rules are simple, Click two cards,</source>
+        <extracomment>The rules box shows its ten lines one under another; a sentence may run on into the next line.</extracomment>
         <translation>Die Regeln sind einfach: Klicke zwei Karten an;</translation>
     </message>
     <message>
@@ -195,6 +196,7 @@
     </message>
     <message>
         <source>You throw three cards at the time, the last cards if they</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
         <translation>Du drehst drei Karten auf einmal um; die letzten Karten kommen,</translation>
     </message>
     <message>
@@ -203,6 +205,7 @@
     </message>
     <message>
         <source>You may &apos;Flip&apos; the deck as long as you want and can get</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
         <translation>Du darfst den Stapel so oft „umdrehen“, wie du willst, und kannst</translation>
     </message>
     <message>

@@ -175,6 +175,7 @@
     <name>RulesText</name>
     <message>
         <source>The rules are simple, Click two cards,</source>
+        <extracomment>The rules box shows its ten lines one under another; a sentence may run on into the next line.</extracomment>
         <translation>Las reglas son sencillas: haz clic en dos cartas;</translation>
     </message>
     <message>
@@ -195,6 +196,7 @@
     </message>
     <message>
         <source>You throw three cards at the time, the last cards if they</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
         <translation>Das la vuelta a tres cartas cada vez; las últimas cartas, si</translation>
     </message>
     <message>
@@ -203,6 +205,7 @@
     </message>
     <message>
         <source>You may &apos;Flip&apos; the deck as long as you want and can get</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
         <translation>Puedes «voltear» el mazo tantas veces como quieras y así</translation>
     </message>
     <message>

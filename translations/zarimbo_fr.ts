@@ -175,6 +175,7 @@
     <name>RulesText</name>
     <message>
         <source>The rules are simple, Click two cards,</source>
+        <extracomment>The rules box shows its ten lines one under another; a sentence may run on into the next line.</extracomment>
         <translation>Les règles sont simples&#xa0;: cliquez sur deux cartes&#xa0;;</translation>
     </message>
     <message>
@@ -195,6 +196,7 @@
     </message>
     <message>
         <source>You throw three cards at the time, the last cards if they</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
         <translation>Vous retournez trois cartes à la fois&#xa0;; les dernières cartes, s&apos;il y en a</translation>
     </message>
     <message>
@@ -203,6 +205,7 @@
     </message>
     <message>
         <source>You may &apos;Flip&apos; the deck as long as you want and can get</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
         <translation>Vous pouvez «&#xa0;retourner&#xa0;» le talon autant de fois que vous voulez et</translation>
     </message>
     <message>

@@ -43,9 +43,9 @@ done
 count=$(find "$catalogues" -mindepth 1 | wc -l)
 ((count == ${#languages[@]} + 1)) || fail "$count entries in $catalogues: $(ls "$catalogues")"
 # The installed program finds them there: its help speaks the language.
-english=$(LC_ALL=C.UTF-8 LANGUAGE= "$lib/zarimbo" --help)
+english=$(LC_ALL=C "$lib/zarimbo" --help)
 for language in "${languages[@]}"; do
-  [[ $(LC_ALL=C.UTF-8 LANGUAGE=$language "$lib/zarimbo" --help) != "$english" ]] ||
+  [[ $(LC_ALL=$language "$lib/zarimbo" --help) != "$english" ]] ||
     fail "the installed game's help is English for the language $language"
 done
 

@@ -8,11 +8,13 @@
 #   make fuzz     runs the fuzz targets for a while
 #   make package  builds the Debian package
 #   make format   formats the C++ sources (make test fails on one that is not)
+#   make translations  brings translations/*.ts up to date with the sources,
+#                 for translators (make test fails on a file that is not)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz bench fuzz package format clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz bench fuzz package format translations clean
 
 all: build
 
@@ -49,6 +51,10 @@ bench: deps
 
 format: deps
 	./scripts/format.sh
+
+translations: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target update_translations
 
 package: build
 	cmake --build $(BUILD) --target package

@@ -2,7 +2,9 @@
 # works out the libraries the program needs. The sound driver and Qt's
 # Wayland plugin are only recommended: without the one the game plays
 # silently, without the other it opens on X11 (through XWayland on a Wayland
-# desktop).
+# desktop). Qt's own catalogues are a dependency: without them the game
+# would speak the player's language and its standard buttons and menus
+# English.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -10,6 +12,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZARIMBO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland")
 # A game's command goes into /usr/games instead of /usr/bin.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/debian_games_folder.cmake)

@@ -2,9 +2,10 @@
 # lib/zarimbo, a link to it in bin for the command line and the desktop
 # entry, and what a software centre or a menu shows of it under share.
 
-set(program_dir ${CMAKE_INSTALL_LIBDIR}/zarimbo)
+set(program_dir ${ZARIMBO_INSTALL_PROGRAM_DIR})
 install(TARGETS zarimbo RUNTIME DESTINATION ${program_dir})
 install(FILES ${card_faces} ${card_sound} DESTINATION ${program_dir})
+install(FILES ${ZARIMBO_CATALOGUES} DESTINATION ${ZARIMBO_INSTALL_TRANSLATIONS_DIR})
 
 # Made here, installed as a link: relative, so that it holds wherever the
 # tree is unpacked.

@@ -3,6 +3,7 @@
 
 install(TARGETS zarimbo RUNTIME DESTINATION bin)
 install(FILES ${card_faces} ${card_sound} DESTINATION bin)
+install(FILES ${ZARIMBO_CATALOGUES} DESTINATION bin/${ZARIMBO_TRANSLATIONS_FOLDER})
 
 # windeployqt comes with every Qt for Windows, in Qt's own bin folder; it
 # copies the Qt libraries and plugins (the GIF and ICO readers among them)

@@ -1,5 +1,6 @@
 #include "program/application.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <new>
 
@@ -16,18 +17,19 @@ QString Describe(const std::exception_ptr& fault) {
   } catch (const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
   } catch (...) {
-    return QStringLiteral("unknown exception");
+    return QCoreApplication::translate("Fault", "unknown exception");
   }
 }
 
 [[noreturn]] void ReportInternalFault(const std::exception_ptr& fault) {
-  FatalError(QStringLiteral("internal error: %1").arg(Describe(fault)));
+  //: An error that ends the game: %1 says what went wrong.
+  FatalError(QCoreApplication::translate("Fault", "internal error: %1").arg(Describe(fault)));
 }
 
 [[noreturn]] void ReportTermination() {
   const std::exception_ptr fault = std::current_exception();
   if (fault) ReportInternalFault(fault);
-  FatalError(QStringLiteral("internal error: the program was ended"));
+  FatalError(QCoreApplication::translate("Fault", "internal error: the program was ended"));
 }
 
 }  // namespace

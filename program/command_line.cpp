@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "program/fatal_error.h"
+#include "program/translations.h"
 #include "program/version.h"
 
 namespace zarimbo {
@@ -52,6 +53,7 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
   // An application of its own names the program in the usage; it needs no
   // display, and is gone before the window's application starts.
   const QCoreApplication app(argc, argv);
+  InstallTranslations();
   Parser options;
   // Qt's own options are not known yet; what they leave is read later.
   options.parser.parse(QCoreApplication::arguments());

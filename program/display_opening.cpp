@@ -16,6 +16,7 @@
 #endif
 
 #include "program/fatal_error.h"
+#include "program/translations.h"
 
 namespace zarimbo {
 namespace {
@@ -94,19 +95,22 @@ bool Installed(const QString& platform) {
 
 // Why the X11 platform found no display.
 QString X11Reason() {
-  if (!asked.display.isEmpty()) return QStringLiteral("cannot connect to the X server at %1").arg(asked.display);
-  if (Environment("DISPLAY").isEmpty()) return QStringLiteral("DISPLAY is not set");
-  return QStringLiteral("cannot connect to the X server at DISPLAY %1").arg(Environment("DISPLAY"));
+  if (!asked.display.isEmpty())
+    return QCoreApplication::translate("DisplayOpening", "cannot connect to the X server at %1").arg(asked.display);
+  if (Environment("DISPLAY").isEmpty()) return QCoreApplication::translate("DisplayOpening", "DISPLAY is not set");
+  return QCoreApplication::translate("DisplayOpening", "cannot connect to the X server at DISPLAY %1")
+      .arg(Environment("DISPLAY"));
 }
 
 // Why the Wayland platform found no compositor.
 QString WaylandReason() {
   const QString runtime = Environment("XDG_RUNTIME_DIR");
-  if (runtime.isEmpty()) return QStringLiteral("XDG_RUNTIME_DIR is not set");
+  if (runtime.isEmpty()) return QCoreApplication::translate("DisplayOpening", "XDG_RUNTIME_DIR is not set");
   const QString display = Environment("WAYLAND_DISPLAY");
   const QString socket = QDir(runtime).filePath(display.isEmpty() ? QStringLiteral("wayland-0") : display);
-  QString reason = display.isEmpty() ? QStringLiteral("WAYLAND_DISPLAY is not set, and no compositor at %1")
-                                     : QStringLiteral("no compositor at %1");
+  QString reason = display.isEmpty() ? QCoreApplication::translate(
+                                           "DisplayOpening", "WAYLAND_DISPLAY is not set, and no compositor at %1")
+                                     : QCoreApplication::translate("DisplayOpening", "no compositor at %1");
   reason = reason.arg(socket);
   if (!QFileInfo::exists(socket)) reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(ENOENT)));
   return reason;
@@ -116,12 +120,16 @@ QString WaylandReason() {
 QString Describe(const QString& platform) {
   const bool wayland = platform.startsWith(QLatin1String("wayland"));
   if (!Installed(platform)) {
-    if (wayland) return QStringLiteral("Wayland: Qt's Wayland plugin is not installed (package qt6-wayland)");
-    return QStringLiteral("%1: no such Qt platform plugin").arg(platform);
+    if (wayland)
+      return QStringLiteral("Wayland: ") +
+             QCoreApplication::translate("DisplayOpening",
+                                         "Qt's Wayland plugin is not installed (package qt6-wayland)");
+    return platform + QStringLiteral(": ") +
+           QCoreApplication::translate("DisplayOpening", "no such Qt platform plugin");
   }
   if (wayland) return QStringLiteral("Wayland: ") + WaylandReason();
   if (platform == QLatin1String("xcb")) return QStringLiteral("X11: ") + X11Reason();
-  return platform + QStringLiteral(": it did not start");
+  return platform + QStringLiteral(": ") + QCoreApplication::translate("DisplayOpening", "it did not start");
 }
 
 // Qt ends the program with a fatal message when no platform could start;
@@ -129,9 +137,14 @@ QString Describe(const QString& platform) {
 void HoldBack(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtFatalMsg) return;
   RestoreStderr();
+  // The application is being made, and has no translations yet.
+  InstallTranslations();
   QStringList parts;
   for (const QString& platform : PlatformsTried()) parts.append(Describe(platform));
-  PrintError(QStringLiteral("cannot open a display: %1").arg(parts.join(QStringLiteral("; "))));
+  //: An error that ends the game: %1 names each window system tried and why
+  //: it did not open.
+  PrintError(
+      QCoreApplication::translate("DisplayOpening", "cannot open a display: %1").arg(parts.join(QStringLiteral("; "))));
   std::_Exit(EXIT_FAILURE);
 }
 

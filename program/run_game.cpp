@@ -2,6 +2,7 @@
 
 #include "program/command_line.h"
 #include "program/display_opening.h"
+#include "program/translations.h"
 #include "program/version.h"
 #include "window/window_system.h"
 
@@ -23,6 +24,7 @@ int RunGame(int argc, char** argv, Form1::SoundCue playWave) {
   if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv)) return *status;
   ReportUncaughtFaults();
   std::unique_ptr<Application> app = OpenDisplay(argc, argv);
+  InstallTranslations();
   if (const std::optional<int> status = RefuseWhatIsLeft()) return *status;
 
   QApplication::setApplicationName(QString::fromLatin1(kProgramName));

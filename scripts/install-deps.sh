@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Zarimbo need,
-# and only those that are missing, so that a second run costs nothing.
+# and makes the locales the tests play in, only what is missing, so that a
+# second run costs nothing.
 set -euo pipefail
 
 packages=(
@@ -39,7 +40,17 @@ packages=(
   # benchmarks, and the X extensions that time a frame from the input that
   # asked for it
   libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
+  # translations: Qt's Linguist tools, which make the catalogues from the .ts
+  # files (lupdate, lrelease, and the CMake functions that run them), and
+  # Qt's own catalogues, for its texts in the player's language
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  # tests: the C library's locales, in which the game is played in each of
+  # its languages and in right-to-left ones
+  locales
 )
+
+# The locales the tests play in, made where they are missing.
+locales=(de_DE fr_FR es_ES ar_EG he_IL)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -47,10 +58,19 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+known=$(locale -a)
+for l in "${locales[@]}"; do
+  if ! grep -qix "$l.utf-\?8" <<<"$known"; then
+    echo "Making the locale $l.UTF-8"
+    "${sudo[@]}" localedef -i "$l" -c -f UTF-8 "$l.UTF-8"
+  fi
+done

@@ -32,7 +32,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) == *@* ]] || fail "Maintainer: $(field Maintainer)"
 [[ $(field Description) == *$'\n'* ]] || fail "the description has no long text: $(field Description)"
 depends=$(field Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libgif7 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libgif7 libc6 qt6-translations-l10n; do
   [[ ,$depends, =~ [,\ ]${library}[\ ,] ]] || fail "Depends does not name $library: $depends"
 done
 recommends=$(field Recommends)
@@ -49,7 +49,7 @@ awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/contents" ||
 # Debian keeps the commands of games in /usr/games.
 grep -qE '^lrwxrwxrwx .* \./usr/games/zarimbo -> \.\./lib/zarimbo/zarimbo$' "$work/contents" ||
   fail "no relative link usr/games/zarimbo"
-for path in usr/lib/zarimbo/zarimbo usr/share/doc/zarimbo/copyright usr/share/doc/zarimbo/changelog.gz \
+for path in usr/lib/zarimbo/zarimbo usr/share/zarimbo/translations/zarimbo_de.qm usr/share/doc/zarimbo/copyright usr/share/doc/zarimbo/changelog.gz \
   "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"; do
   grep -qE " \./$path\$" "$work/contents" || fail "the package has no $path"
 done

@@ -6,13 +6,14 @@
 # desktop's own validators.
 #
 # Usage: installed_tree.sh ROOT COMMANDS, with ZARIMBO_APP_ID,
-# ZARIMBO_VERSION and ZARIMBO_BUILT_FILES (the folder the build made the
-# card files in). A step of the packaging tests (steps.sh), which check for
+# ZARIMBO_VERSION, ZARIMBO_BUILT_FILES (the folder the build made the card
+# files and the translations in) and ZARIMBO_LANGUAGES (those translated). A step of the packaging tests (steps.sh), which check for
 # its tools first.
 set -euo pipefail
 
 root=${1:?the root of the installed tree} commands=${2:?the folder of the command}
 id=${ZARIMBO_APP_ID:?} version=${ZARIMBO_VERSION:?} built=${ZARIMBO_BUILT_FILES:?}
+read -ra languages <<<"${ZARIMBO_LANGUAGES:?}"
 prefix=$root/usr
 
 fail() {
@@ -33,6 +34,21 @@ link=$prefix/$commands/zarimbo
 [[ $(readlink "$link") == ../lib/zarimbo/zarimbo ]] || fail "$link leads to $(readlink "$link"), not ../lib/zarimbo/zarimbo"
 [[ $(readlink -f "$link") == $(readlink -f "$lib/zarimbo") ]] || fail "$link does not reach the program"
 
+echo "--- the translations"
+catalogues=$prefix/share/zarimbo/translations
+for language in en "${languages[@]}"; do
+  qm=zarimbo_$language.qm
+  cmp -s "$built/translations/$qm" "$catalogues/$qm" || fail "$catalogues/$qm is missing or not the one the build made"
+done
+count=$(find "$catalogues" -mindepth 1 | wc -l)
+((count == ${#languages[@]} + 1)) || fail "$count entries in $catalogues: $(ls "$catalogues")"
+# The installed program finds them there: its help speaks the language.
+english=$(LC_ALL=C "$lib/zarimbo" --help)
+for language in "${languages[@]}"; do
+  [[ $(LC_ALL=$language "$lib/zarimbo" --help) != "$english" ]] ||
+    fail "the installed game's help is English for the language $language"
+done
+
 echo "--- the desktop entry"
 desktop=$prefix/share/applications/$id.desktop
 [[ -f $desktop ]] || fail "no desktop entry $desktop"
@@ -42,6 +58,11 @@ for line in Type=Application Name=Zarimbo Exec=zarimbo "Icon=$id" "Categories=Ga
   grep -qxF "$line" "$desktop" || fail "$desktop lacks the line $line"
 done
 grep -q '^Comment=.' "$desktop" || fail "$desktop has no Comment"
+for language in "${languages[@]}"; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "$desktop has no $key in the language $language"
+  done
+done
 
 echo "--- the icons"
 png_size() { # FILE: WIDTHxHEIGHT from the PNG header
@@ -62,6 +83,10 @@ echo "--- the AppStream metadata"
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [[ -f $metainfo ]] || fail "no metadata $metainfo"
 grep -qF "<id>$id</id>" "$metainfo" || fail "$metainfo is not about $id"
+for language in "${languages[@]}"; do
+  grep -q "<summary xml:lang=\"$language\">." "$metainfo" || fail "$metainfo has no summary in the language $language"
+  grep -q "<p xml:lang=\"$language\">" "$metainfo" || fail "$metainfo has no description in the language $language"
+done
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "$metainfo does not launch $id.desktop"
 grep -qE "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" "$metainfo" ||
   fail "$metainfo has no dated release $version"

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zarimbo {
+
+// Gives the running application the game's texts in the player's language,
+// and Qt's own texts (the rules box's button, context menus, the command
+// line's standard options) in the same language. The language is the first
+// of the player's languages that the game has a translation for, English
+// included, so a player who puts English first gets the untranslated game.
+// Needs the application object, which owns what it loads.
+void InstallTranslations();
+
+}  // namespace zarimbo

@@ -1,0 +1,23 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end tests of the game's languages: its texts as the
+# .ts files in $ZARIMBO_TS_DIR give them.
+
+# The translation of a text into a language; the text itself for English,
+# the game's own language.
+ts_text() { # LANGUAGE SOURCE
+  [[ $1 == en ]] && {
+    echo "$2"
+    return
+  }
+  /usr/bin/python3 - "${ZARIMBO_TS_DIR:?}/zarimbo_$1.ts" "$2" <<'EOF'
+import sys
+import xml.etree.ElementTree as ET
+
+for message in ET.parse(sys.argv[1]).getroot().iter("message"):
+    if message.findtext("source") == sys.argv[2]:
+        print(message.findtext("translation"))
+        break
+else:
+    sys.exit(f"{sys.argv[2]!r} is not in {sys.argv[1]}")
+EOF
+}

@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CardFace</name>
+    <message>
+        <source>cannot load card picture %1: %2</source>
+        <extracomment>An error that ends the game: %1 is the card picture&apos;s file, %2 why it cannot be read.</extracomment>
+        <translation>Kartenbild %1 kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CardName</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its rank, %2 its suit, as in &quot;Seven of Hearts&quot;.</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A pyramid patience card game.</source>
+        <translation>Eine Patience mit Karten, die als Pyramide liegen.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayOpening</name>
+    <message>
+        <source>cannot connect to the X server at %1</source>
+        <translation>keine Verbindung zum X-Server unter %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X server at DISPLAY %1</source>
+        <translation>keine Verbindung zum X-Server unter DISPLAY %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set, and no compositor at %1</source>
+        <translation>WAYLAND_DISPLAY ist nicht gesetzt, und unter %1 ist kein Compositor</translation>
+    </message>
+    <message>
+        <source>no compositor at %1</source>
+        <translation>kein Compositor unter %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland plugin is not installed (package qt6-wayland)</source>
+        <translation>das Wayland-Plugin von Qt ist nicht installiert (Paket qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>no such Qt platform plugin</source>
+        <translation>dieses Plattform-Plugin hat Qt nicht</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>es ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>An error that ends the game: %1 names each window system tried and why it did not open.</extracomment>
+        <translation>keine Anzeige lässt sich öffnen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>unknown exception</source>
+        <translation>unbekannte Ausnahme</translation>
+    </message>
+    <message>
+        <source>internal error: %1</source>
+        <extracomment>An error that ends the game: %1 says what went wrong.</extracomment>
+        <translation>interner Fehler: %1</translation>
+    </message>
+    <message>
+        <source>internal error: the program was ended</source>
+        <translation>interner Fehler: das Programm wurde beendet</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>RulesText</name>
+    <message>
+        <source>The rules are simple, Click two cards,</source>
+        <extracomment>The rules box shows its ten lines one under another; a sentence may run on into the next line.</extracomment>
+        <translation>Die Regeln sind einfach: Klicke zwei Karten an;</translation>
+    </message>
+    <message>
+        <source>if the value is 13 togheter they are gone</source>
+        <translation>ergeben ihre Werte zusammen 13, sind sie weg.</translation>
+    </message>
+    <message>
+        <source>You can click cards in both the pyramide and outside it.</source>
+        <translation>Du kannst Karten in der Pyramide und außerhalb von ihr anklicken.</translation>
+    </message>
+    <message>
+        <source>But only if they are free.</source>
+        <translation>Aber nur, wenn sie frei sind.</translation>
+    </message>
+    <message>
+        <source>You get new cards by clicking the deck with the backside up.</source>
+        <translation>Neue Karten bekommst du, indem du den verdeckten Stapel anklickst.</translation>
+    </message>
+    <message>
+        <source>You throw three cards at the time, the last cards if they</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
+        <translation>Du drehst drei Karten auf einmal um; die letzten Karten kommen,</translation>
+    </message>
+    <message>
+        <source>are less then 3 goes to beginning of the deck.</source>
+        <translation>wenn es weniger als 3 sind, an den Anfang des Stapels.</translation>
+    </message>
+    <message>
+        <source>You may &apos;Flip&apos; the deck as long as you want and can get</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
+        <translation>Du darfst den Stapel so oft „umdrehen“, wie du willst, und kannst</translation>
+    </message>
+    <message>
+        <source>some cards out from the pyramide.</source>
+        <translation>so Karten aus der Pyramide holen.</translation>
+    </message>
+    <message>
+        <source>Try to get as many cards as possible out from the pyramide.</source>
+        <translation>Versuche, so viele Karten wie möglich aus der Pyramide zu holen.</translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::Form1</name>
+    <message>
+        <source>Deck</source>
+        <translation>Stapel</translation>
+    </message>
+    <message>
+        <source>Cards Left</source>
+        <extracomment>The count label before the first card is clicked.</extracomment>
+        <translation>Karten übrig</translation>
+    </message>
+    <message>
+        <source>Discard pile</source>
+        <translation>Ablagestapel</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regeln</translation>
+    </message>
+    <message>
+        <source>Cards left %1</source>
+        <extracomment>The count label: how many of the pyramid&apos;s 28 cards are left.</extracomment>
+        <translation>Übrig: %1</translation>
+    </message>
+    <message>
+        <source>Zarimbo Rules</source>
+        <translation>Zarimbo-Regeln</translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::PictureBox</name>
+    <message>
+        <source>Empty card place</source>
+        <translation>Leerer Kartenplatz</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CardFace</name>
+    <message>
+        <source>cannot load card picture %1: %2</source>
+        <extracomment>An error that ends the game: %1 is the card picture&apos;s file, %2 why it cannot be read.</extracomment>
+        <translation>no se puede cargar la imagen de carta %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>CardName</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Diez</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jota</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>picas</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its rank, %2 its suit, as in &quot;Seven of Hearts&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A pyramid patience card game.</source>
+        <translation>Un solitario de cartas dispuestas en pirámide.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayOpening</name>
+    <message>
+        <source>cannot connect to the X server at %1</source>
+        <translation>no se puede conectar con el servidor X en %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X server at DISPLAY %1</source>
+        <translation>no se puede conectar con el servidor X en DISPLAY %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR no está definida</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set, and no compositor at %1</source>
+        <translation>WAYLAND_DISPLAY no está definida, y no hay compositor en %1</translation>
+    </message>
+    <message>
+        <source>no compositor at %1</source>
+        <translation>no hay compositor en %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland plugin is not installed (package qt6-wayland)</source>
+        <translation>el complemento Wayland de Qt no está instalado (paquete qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>no such Qt platform plugin</source>
+        <translation>Qt no tiene ningún complemento de plataforma con ese nombre</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>no se inició</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>An error that ends the game: %1 names each window system tried and why it did not open.</extracomment>
+        <translation>no se puede abrir una pantalla: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>unknown exception</source>
+        <translation>excepción desconocida</translation>
+    </message>
+    <message>
+        <source>internal error: %1</source>
+        <extracomment>An error that ends the game: %1 says what went wrong.</extracomment>
+        <translation>error interno: %1</translation>
+    </message>
+    <message>
+        <source>internal error: the program was ended</source>
+        <translation>error interno: el programa se terminó</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>RulesText</name>
+    <message>
+        <source>The rules are simple, Click two cards,</source>
+        <extracomment>The rules box shows its ten lines one under another; a sentence may run on into the next line.</extracomment>
+        <translation>Las reglas son sencillas: haz clic en dos cartas;</translation>
+    </message>
+    <message>
+        <source>if the value is 13 togheter they are gone</source>
+        <translation>si sus valores suman 13 juntos, se van.</translation>
+    </message>
+    <message>
+        <source>You can click cards in both the pyramide and outside it.</source>
+        <translation>Puedes hacer clic en cartas tanto de la pirámide como de fuera de ella.</translation>
+    </message>
+    <message>
+        <source>But only if they are free.</source>
+        <translation>Pero solo si están libres.</translation>
+    </message>
+    <message>
+        <source>You get new cards by clicking the deck with the backside up.</source>
+        <translation>Consigues cartas nuevas haciendo clic en el mazo boca abajo.</translation>
+    </message>
+    <message>
+        <source>You throw three cards at the time, the last cards if they</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
+        <translation>Das la vuelta a tres cartas cada vez; las últimas cartas, si</translation>
+    </message>
+    <message>
+        <source>are less then 3 goes to beginning of the deck.</source>
+        <translation>son menos de 3, pasan al principio del mazo.</translation>
+    </message>
+    <message>
+        <source>You may &apos;Flip&apos; the deck as long as you want and can get</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
+        <translation>Puedes «voltear» el mazo tantas veces como quieras y así</translation>
+    </message>
+    <message>
+        <source>some cards out from the pyramide.</source>
+        <translation>sacar algunas cartas de la pirámide.</translation>
+    </message>
+    <message>
+        <source>Try to get as many cards as possible out from the pyramide.</source>
+        <translation>Intenta sacar de la pirámide tantas cartas como puedas.</translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::Form1</name>
+    <message>
+        <source>Deck</source>
+        <translation>Mazo</translation>
+    </message>
+    <message>
+        <source>Cards Left</source>
+        <extracomment>The count label before the first card is clicked.</extracomment>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>Discard pile</source>
+        <translation>Pila de descartes</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>Cards left %1</source>
+        <extracomment>The count label: how many of the pyramid&apos;s 28 cards are left.</extracomment>
+        <translation>Quedan %1</translation>
+    </message>
+    <message>
+        <source>Zarimbo Rules</source>
+        <translation>Reglas de Zarimbo</translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::PictureBox</name>
+    <message>
+        <source>Empty card place</source>
+        <translation>Espacio de carta vacío</translation>
+    </message>
+</context>
+</TS>

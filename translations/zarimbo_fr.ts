@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CardFace</name>
+    <message>
+        <source>cannot load card picture %1: %2</source>
+        <extracomment>An error that ends the game: %1 is the card picture&apos;s file, %2 why it cannot be read.</extracomment>
+        <translation>impossible de charger l&apos;image de carte %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>CardName</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its rank, %2 its suit, as in &quot;Seven of Hearts&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A pyramid patience card game.</source>
+        <translation>Une réussite aux cartes disposées en pyramide.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayOpening</name>
+    <message>
+        <source>cannot connect to the X server at %1</source>
+        <translation>impossible de se connecter au serveur X sur %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X server at DISPLAY %1</source>
+        <translation>impossible de se connecter au serveur X sur DISPLAY %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set, and no compositor at %1</source>
+        <translation>WAYLAND_DISPLAY n&apos;est pas défini, et aucun compositeur sur %1</translation>
+    </message>
+    <message>
+        <source>no compositor at %1</source>
+        <translation>aucun compositeur sur %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland plugin is not installed (package qt6-wayland)</source>
+        <translation>le module Wayland de Qt n&apos;est pas installé (paquet qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>no such Qt platform plugin</source>
+        <translation>Qt n&apos;a pas de module de plateforme de ce nom</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>elle n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>An error that ends the game: %1 names each window system tried and why it did not open.</extracomment>
+        <translation>impossible d&apos;ouvrir un affichage&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>unknown exception</source>
+        <translation>exception inconnue</translation>
+    </message>
+    <message>
+        <source>internal error: %1</source>
+        <extracomment>An error that ends the game: %1 says what went wrong.</extracomment>
+        <translation>erreur interne&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>internal error: the program was ended</source>
+        <translation>erreur interne&#xa0;: le programme a été arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>RulesText</name>
+    <message>
+        <source>The rules are simple, Click two cards,</source>
+        <extracomment>The rules box shows its ten lines one under another; a sentence may run on into the next line.</extracomment>
+        <translation>Les règles sont simples&#xa0;: cliquez sur deux cartes&#xa0;;</translation>
+    </message>
+    <message>
+        <source>if the value is 13 togheter they are gone</source>
+        <translation>si leurs valeurs font 13 ensemble, elles s&apos;en vont.</translation>
+    </message>
+    <message>
+        <source>You can click cards in both the pyramide and outside it.</source>
+        <translation>Vous pouvez cliquer sur des cartes dans la pyramide et en dehors.</translation>
+    </message>
+    <message>
+        <source>But only if they are free.</source>
+        <translation>Mais seulement si elles sont libres.</translation>
+    </message>
+    <message>
+        <source>You get new cards by clicking the deck with the backside up.</source>
+        <translation>Vous obtenez de nouvelles cartes en cliquant sur le talon, face cachée.</translation>
+    </message>
+    <message>
+        <source>You throw three cards at the time, the last cards if they</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
+        <translation>Vous retournez trois cartes à la fois&#xa0;; les dernières cartes, s&apos;il y en a</translation>
+    </message>
+    <message>
+        <source>are less then 3 goes to beginning of the deck.</source>
+        <translation>moins de 3, repartent au début du talon.</translation>
+    </message>
+    <message>
+        <source>You may &apos;Flip&apos; the deck as long as you want and can get</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
+        <translation>Vous pouvez «&#xa0;retourner&#xa0;» le talon autant de fois que vous voulez et</translation>
+    </message>
+    <message>
+        <source>some cards out from the pyramide.</source>
+        <translation>sortir ainsi des cartes de la pyramide.</translation>
+    </message>
+    <message>
+        <source>Try to get as many cards as possible out from the pyramide.</source>
+        <translation>Essayez de sortir le plus de cartes possible de la pyramide.</translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::Form1</name>
+    <message>
+        <source>Deck</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>Cards Left</source>
+        <extracomment>The count label before the first card is clicked.</extracomment>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>Discard pile</source>
+        <translation>Défausse</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>Cards left %1</source>
+        <extracomment>The count label: how many of the pyramid&apos;s 28 cards are left.</extracomment>
+        <translation>Il en reste %1</translation>
+    </message>
+    <message>
+        <source>Zarimbo Rules</source>
+        <translation>Règles de Zarimbo</translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::PictureBox</name>
+    <message>
+        <source>Empty card place</source>
+        <translation>Emplacement de carte vide</translation>
+    </message>
+</context>
+</TS>

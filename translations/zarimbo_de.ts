@@ -258,8 +258,9 @@
         <translation>Übrig: %1</translation>
     </message>
     <message>
-        <source>Zarimbo Rules</source>
-        <translation>Zarimbo-Regeln</translation>
+        <source>%1 Rules</source>
+        <extracomment>The rules box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1-Regeln</translation>
     </message>
 </context>
 <context>

@@ -258,8 +258,9 @@
         <translation>Quedan %1</translation>
     </message>
     <message>
-        <source>Zarimbo Rules</source>
-        <translation>Reglas de Zarimbo</translation>
+        <source>%1 Rules</source>
+        <extracomment>The rules box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Reglas de %1</translation>
     </message>
 </context>
 <context>

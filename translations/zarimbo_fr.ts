@@ -258,8 +258,9 @@
         <translation>Il en reste %1</translation>
     </message>
     <message>
-        <source>Zarimbo Rules</source>
-        <translation>Règles de Zarimbo</translation>
+        <source>%1 Rules</source>
+        <extracomment>The rules box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Règles de %1</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,8 @@ help_menu=$(letter "$(translated '&Help')")
 rules=$(letter "$(translated '&Rules')")
 first_caption=$(translated 'Cards Left')
 count=$(translated 'Cards left %1')
-rules_title=$(translated 'Zarimbo Rules')
+rules_title=$(translated '%1 Rules')
+rules_title=${rules_title//%1/Zarimbo}
 
 e2e_start_display
 e2e_start_program env -u LC_ALL -u LANGUAGE LANG="$locale" "$ZARIMBO_PROGRAM"

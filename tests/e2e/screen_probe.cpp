@@ -81,9 +81,15 @@ QPoint SlotCorner(int slot) {
 
 bool InBottomRow(int slot) { return slot >= kPyramidSlots - kRows; }
 
+// The whole X screen, over every monitor on it, in root window coordinates:
+// a screen grabs from its own corner.
 QImage GrabScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();
-  return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect all = screen->virtualGeometry();
+  const QPoint from = all.topLeft() - screen->geometry().topLeft();
+  return screen->grabWindow(0, from.x(), from.y(), all.width(), all.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 [[noreturn]] void Fail(const QString& message) {

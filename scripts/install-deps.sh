@@ -23,6 +23,8 @@ packages=(
   # tests: a window manager on the private X server, and xrandr, which lays
   # monitors of odd shapes on it
   openbox x11-xserver-utils
+  # tests: GNOME's Wayland compositor, nested in the private X server
+  mutter
   # tests: the sound server of today's desktops, PipeWire with its session
   # manager and its PulseAudio server, and the session bus they need
   pipewire wireplumber pipewire-pulse dbus-daemon

@@ -47,12 +47,7 @@ bool RulesBox::event(QEvent* event) {
 }
 
 bool RulesBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &table_ && isVisible()) {
-    if (event->type() == QEvent::WindowStateChange) BringBackIfMinimised(table_);
-    // The table takes no input while the box is open, so the keys it would
-    // get go to the box instead.
-    if (event->type() == QEvent::WindowActivate) activateWindow();
-  }
+  if (watched == &table_ && isVisible() && event->type() == QEvent::WindowStateChange) BringBackIfMinimised(table_);
   return QMessageBox::eventFilter(watched, event);
 }
 

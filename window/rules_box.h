@@ -15,8 +15,7 @@ namespace zarimbo {
 // The box never hides the game: some window managers offer to minimise it
 // whatever it asks for, and minimise the table along with it, which would
 // leave an empty screen and a game that takes no keys. While the box is
-// open, the box or the table minimised comes straight back. A click on the
-// blocked table hands the keyboard back to the box.
+// open, the box or the table minimised comes straight back.
 class RulesBox : public QMessageBox {
  public:
   explicit RulesBox(QWidget& table);

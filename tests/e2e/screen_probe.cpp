@@ -10,6 +10,7 @@
 //   screen_probe minimise WINDOW HOW          asks for a window minimised
 //   screen_probe box RRGGBB                   where the pixels of a colour lie
 //   screen_probe lines X Y W H                the lines of dark text in a part
+//   screen_probe differs FILE X Y             how much differs from a picture
 //   screen_probe table FACES X Y BARE CARD... [X,Y,W,H]
 //                                             the table against a drawn one
 //
@@ -23,7 +24,8 @@
 // prints TOP HEIGHT LEFT RIGHT, relative to the part, for each band of rows
 // that hold dark pixels, as the lines of a text on a light background make
 // them, from the top down; RIGHT is one past the band's last dark pixel.
-// "table"
+// "differs" prints how many pixels of the screen differ from the picture
+// in FILE laid with its top-left corner at X Y. "table"
 // takes BARE, a picture of the table with no card on it, lays the 29 cards
 // given (numbers as "cards" prints them) on it as the game stacks them, and
 // prints how many pixels of the screen's table differ from it, with the
@@ -289,6 +291,19 @@ int Lines(const QStringList& args) {
   return 0;
 }
 
+int Differs(const QStringList& args) {
+  if (args.size() != 3) Fail(QStringLiteral("differs FILE X Y"));
+  const QImage picture = QImage(args[0]).convertToFormat(QImage::Format_RGB32);
+  if (picture.isNull()) Fail(QStringLiteral("cannot read %1").arg(args[0]));
+  const QImage seen = GrabScreen().copy(QRect(QPoint(ToInt(args[1]), ToInt(args[2])), picture.size()));
+  long long differing = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) differing += seen.pixel(x, y) != picture.pixel(x, y);
+  }
+  std::printf("%lld\n", differing);
+  return 0;
+}
+
 // The table as the game draws the cards given on the bare table: each face
 // into its place, the pyramid from slot 0 up, so that a row lies over the
 // row above, then the stock place.
@@ -421,7 +436,8 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "xcb");
   QGuiApplication app(argc, argv);
   QStringList args = QGuiApplication::arguments().mid(1);
-  if (args.isEmpty()) Fail(QStringLiteral("pixel | save | cards | text | close | minimise | box | lines | table"));
+  if (args.isEmpty())
+    Fail(QStringLiteral("pixel | save | cards | text | close | minimise | box | lines | differs | table"));
   const QString command = args.takeFirst();
   if (command == QLatin1String("pixel")) return Pixel(args);
   if (command == QLatin1String("save")) return Save(args);
@@ -431,6 +447,7 @@ int main(int argc, char* argv[]) {
   if (command == QLatin1String("minimise")) return Minimise(args);
   if (command == QLatin1String("box")) return Box(args);
   if (command == QLatin1String("lines")) return Lines(args);
+  if (command == QLatin1String("differs")) return Differs(args);
   if (command == QLatin1String("table")) return Table(args);
   Fail(QStringLiteral("unknown command %1").arg(command));
 }

@@ -21,6 +21,11 @@ packages=(
   # tests: a Wayland compositor that runs inside the private X server, with
   # the client that tells when it takes clients
   weston wayland-utils
+  # tests: a window manager on the private X server, and xrandr, which lays
+  # monitors of odd shapes on it
+  openbox x11-xserver-utils
+  # tests: GNOME's Wayland compositor, nested in the private X server
+  mutter
   # tests: the sound server of today's desktops, PipeWire with its session
   # manager and its PulseAudio server, and the session bus they need
   pipewire wireplumber pipewire-pulse dbus-daemon

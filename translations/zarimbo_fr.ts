@@ -172,6 +172,14 @@
     </message>
 </context>
 <context>
+    <name>RulesBox</name>
+    <message>
+        <source>%1 Rules</source>
+        <extracomment>The rules box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Règles de %1</translation>
+    </message>
+</context>
+<context>
     <name>RulesText</name>
     <message>
         <source>The rules are simple, Click two cards,</source>
@@ -256,11 +264,6 @@
         <source>Cards left %1</source>
         <extracomment>The count label: how many of the pyramid&apos;s 28 cards are left.</extracomment>
         <translation>Il en reste %1</translation>
-    </message>
-    <message>
-        <source>%1 Rules</source>
-        <extracomment>The rules box&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation>Règles de %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "program/version.h"
 #include "window/keyboard_play.h"
 #include "window/place_accessibility.h"
+#include "window/screen_place.h"
 #include "window/table_colours.h"
 #include "window/table_layout.h"
 #include "window/twips.h"
@@ -49,12 +50,13 @@ Form1::Form1(SoundCue playWave) : playWave_(std::move(playWave)), game_(*this, r
   PlaceOnScreen();
 }
 
-// The table itself opens at its fixed place: the menu bar, and any frame the
-// window manager adds, go above and around it.
+// The table itself opens at its fixed place, the menu bar and any frame the
+// window manager adds above and around it, wherever the window then lies
+// whole on its screen; elsewhere it opens where it does.
 void Form1::PlaceOnScreen() {
   const int menuHeight = menuBar()->sizeHint().height();
-  setGeometry(kInitialLeftPixels, kInitialTopPixels - menuHeight, TwipsToPixels(kClientWidth),
-              TwipsToPixels(kClientHeight) + menuHeight);
+  OpenWhereItFits(*this, QRect(kInitialLeftPixels, kInitialTopPixels - menuHeight, TwipsToPixels(kClientWidth),
+                               TwipsToPixels(kClientHeight) + menuHeight));
 }
 
 void Form1::CreateTable() {

@@ -7,7 +7,10 @@
 //   screen_probe cards FACES X Y              the card seen in each place
 //   screen_probe text X Y W H CAPTION...      which caption the label shows
 //   screen_probe close WINDOW                 asks a window to close
+//   screen_probe minimise WINDOW HOW          asks for a window minimised
 //   screen_probe box RRGGBB                   where the pixels of a colour lie
+//   screen_probe lines X Y W H                the lines of dark text in a part
+//   screen_probe differs FILE X Y             how much differs from a picture
 //   screen_probe table FACES X Y BARE CARD... [X,Y,W,H]
 //                                             the table against a drawn one
 //
@@ -17,7 +20,12 @@
 // there or 0 for none. "text" prints the 1-based number of the caption the
 // label at X Y W H shows, or 0 for none of them, and each caption's
 // difference on stderr. "box" prints X Y W H of the smallest rectangle that
-// holds every pixel of the colour, and fails when there is none. "table"
+// holds every pixel of the colour, and fails when there is none. "lines"
+// prints TOP HEIGHT LEFT RIGHT, relative to the part, for each band of rows
+// that hold dark pixels, as the lines of a text on a light background make
+// them, from the top down; RIGHT is one past the band's last dark pixel.
+// "differs" prints how many pixels of the screen differ from the picture
+// in FILE laid with its top-left corner at X Y. "table"
 // takes BARE, a picture of the table with no card on it, lays the 29 cards
 // given (numbers as "cards" prints them) on it as the game stacks them, and
 // prints how many pixels of the screen's table differ from it, with the
@@ -35,9 +43,11 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -81,9 +91,15 @@ QPoint SlotCorner(int slot) {
 
 bool InBottomRow(int slot) { return slot >= kPyramidSlots - kRows; }
 
+// The whole X screen, over every monitor on it, in root window coordinates:
+// a screen grabs from its own corner.
 QImage GrabScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();
-  return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect all = screen->virtualGeometry();
+  const QPoint from = all.topLeft() - screen->geometry().topLeft();
+  return screen->grabWindow(0, from.x(), from.y(), all.width(), all.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 [[noreturn]] void Fail(const QString& message) {
@@ -243,6 +259,51 @@ int Box(const QStringList& args) {
   return 0;
 }
 
+// Dark enough to be a text's ink rather than its light background or the
+// grey edges around it.
+bool Dark(QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 0x80; }
+
+int Lines(const QStringList& args) {
+  if (args.size() != 4) Fail(QStringLiteral("lines X Y W H"));
+  const QImage part = GrabScreen().copy(ToInt(args[0]), ToInt(args[1]), ToInt(args[2]), ToInt(args[3]));
+  int top = -1;
+  int left = part.width();
+  int right = 0;
+  for (int y = 0; y <= part.height(); ++y) {
+    int rowLeft = part.width();
+    int rowRight = 0;
+    for (int x = 0; y < part.height() && x < part.width(); ++x) {
+      if (!Dark(part.pixel(x, y))) continue;
+      rowLeft = std::min(rowLeft, x);
+      rowRight = x + 1;
+    }
+    if (rowRight > 0) {
+      if (top < 0) top = y;
+      left = std::min(left, rowLeft);
+      right = std::max(right, rowRight);
+    } else if (top >= 0) {
+      std::printf("%d %d %d %d\n", top, y - top, left, right);
+      top = -1;
+      left = part.width();
+      right = 0;
+    }
+  }
+  return 0;
+}
+
+int Differs(const QStringList& args) {
+  if (args.size() != 3) Fail(QStringLiteral("differs FILE X Y"));
+  const QImage picture = QImage(args[0]).convertToFormat(QImage::Format_RGB32);
+  if (picture.isNull()) Fail(QStringLiteral("cannot read %1").arg(args[0]));
+  const QImage seen = GrabScreen().copy(QRect(QPoint(ToInt(args[1]), ToInt(args[2])), picture.size()));
+  long long differing = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) differing += seen.pixel(x, y) != picture.pixel(x, y);
+  }
+  std::printf("%lld\n", differing);
+  return 0;
+}
+
 // The table as the game draws the cards given on the bare table: each face
 // into its place, the pyramid from slot 0 up, so that a row lies over the
 // row above, then the stock place.
@@ -293,33 +354,77 @@ int Table(const QStringList& args) {
   return 0;
 }
 
-// What a window manager sends when the close box is pressed.
-int Close(const QStringList& args) {
-  if (args.size() != 1) Fail(QStringLiteral("close WINDOW"));
-  bool ok = false;
-  const xcb_window_t window = args[0].toUInt(&ok, 0);
-  if (!ok) Fail(QStringLiteral("not a window id: %1").arg(args[0]));
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) Fail(QStringLiteral("not on an X display"));
-  xcb_connection_t* connection = x11->connection();
-  auto atom = [connection](const char* name) {
+// The X connection, and a client message of 32-bit words to a window.
+struct X11 {
+  xcb_connection_t* connection = nullptr;
+
+  X11() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) Fail(QStringLiteral("not on an X display"));
+    connection = x11->connection();
+  }
+
+  xcb_atom_t Atom(const char* name) const {
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
     if (reply == nullptr) Fail(QStringLiteral("cannot intern %1").arg(QLatin1String(name)));
     const xcb_atom_t result = reply->atom;
     std::free(reply);
     return result;
-  };
-  xcb_client_message_event_t event{};
-  event.response_type = XCB_CLIENT_MESSAGE;
-  event.format = 32;
-  event.window = window;
-  event.type = atom("WM_PROTOCOLS");
-  event.data.data32[0] = atom("WM_DELETE_WINDOW");
-  event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-  // A round trip makes sure the server has taken the message before we go.
-  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  }
+
+  // Sends the message about `window` to `to`, with the event mask given,
+  // and waits until the server has taken it.
+  void Send(xcb_window_t to, uint32_t mask, xcb_window_t window, const char* type,
+            std::initializer_list<uint32_t> words) const {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom(type);
+    std::copy(words.begin(), words.end(), event.data.data32);
+    xcb_send_event(connection, 0, to, mask, reinterpret_cast<const char*>(&event));
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  }
+
+  xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root; }
+};
+
+xcb_window_t ToWindow(const QString& text) {
+  bool ok = false;
+  const xcb_window_t window = text.toUInt(&ok, 0);
+  if (!ok) Fail(QStringLiteral("not a window id: %1").arg(text));
+  return window;
+}
+
+// What a window manager sends when the close box is pressed.
+int Close(const QStringList& args) {
+  if (args.size() != 1) Fail(QStringLiteral("close WINDOW"));
+  const X11 x11;
+  const xcb_window_t window = ToWindow(args[0]);
+  x11.Send(window, XCB_EVENT_MASK_NO_EVENT, window, "WM_PROTOCOLS", {x11.Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME});
+  return 0;
+}
+
+// What a pager or a task bar sends to have a window minimised, by either of
+// the two ways there are: the ICCCM's WM_CHANGE_STATE to the iconic state,
+// or EWMH's _NET_WM_STATE with _NET_WM_STATE_HIDDEN added.
+int Minimise(const QStringList& args) {
+  if (args.size() != 2) Fail(QStringLiteral("minimise WINDOW iconify|hidden"));
+  const X11 x11;
+  const xcb_window_t window = ToWindow(args[0]);
+  constexpr uint32_t kToWindowManager = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  constexpr uint32_t kIconicState = 3;
+  constexpr uint32_t kAdd = 1;
+  constexpr uint32_t kFromPager = 2;
+  if (args[1] == QLatin1String("iconify")) {
+    x11.Send(x11.Root(), kToWindowManager, window, "WM_CHANGE_STATE", {kIconicState});
+  } else if (args[1] == QLatin1String("hidden")) {
+    x11.Send(x11.Root(), kToWindowManager, window, "_NET_WM_STATE",
+             {kAdd, x11.Atom("_NET_WM_STATE_HIDDEN"), 0, kFromPager});
+  } else {
+    Fail(QStringLiteral("not a way to minimise: %1").arg(args[1]));
+  }
   return 0;
 }
 
@@ -331,14 +436,18 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "xcb");
   QGuiApplication app(argc, argv);
   QStringList args = QGuiApplication::arguments().mid(1);
-  if (args.isEmpty()) Fail(QStringLiteral("pixel | save | cards | text | close | box | table"));
+  if (args.isEmpty())
+    Fail(QStringLiteral("pixel | save | cards | text | close | minimise | box | lines | differs | table"));
   const QString command = args.takeFirst();
   if (command == QLatin1String("pixel")) return Pixel(args);
   if (command == QLatin1String("save")) return Save(args);
   if (command == QLatin1String("cards")) return Cards(args);
   if (command == QLatin1String("text")) return Text(args);
   if (command == QLatin1String("close")) return Close(args);
+  if (command == QLatin1String("minimise")) return Minimise(args);
   if (command == QLatin1String("box")) return Box(args);
+  if (command == QLatin1String("lines")) return Lines(args);
+  if (command == QLatin1String("differs")) return Differs(args);
   if (command == QLatin1String("table")) return Table(args);
   Fail(QStringLiteral("unknown command %1").arg(command));
 }

@@ -118,10 +118,11 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER \
   XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XAUTHORITY
 mkdir -p "$E2E_DIR/work"
 
-# The tests' private X server (xvfb.sh), with xdotool for the hands.
-e2e_start_display() {
-  require_tools xdotool
-  xvfb_start "$E2E_DIR/xvfb" || missing_part "$SERVER_PROBLEM"
+# The tests' private X server (xvfb.sh), with xdotool for the hands, on a
+# screen of the usual size unless another is given (WIDTHxHEIGHTxDEPTH).
+e2e_start_display() { # [SCREEN]
+  require_tools xdotool xwininfo
+  xvfb_start "$E2E_DIR/xvfb" "${1:-}" || missing_part "$SERVER_PROBLEM"
 }
 
 e2e_probe() {
@@ -186,12 +187,20 @@ e2e_no_window() { # PATTERN
   [[ -z $(e2e_windows "$1") ]]
 }
 
+# Where a window's inside lies on the screen, X Y WIDTH HEIGHT, framed by a
+# window manager or not. (xdotool's getwindowgeometry counts a frame's
+# border and title bar in twice.)
+e2e_window_place() { # WINDOW
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
 # Waits for the table window and sets E2E_MAIN (its id) and E2E_TX, E2E_TY:
 # the top-left corner of its client area on the screen.
 e2e_wait_table() {
   E2E_MAIN=$(e2e_wait_window '^Zarimbo$' 30)
-  local WINDOW X Y WIDTH HEIGHT SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$E2E_MAIN")"
+  local X Y WIDTH HEIGHT
+  read -r X Y WIDTH HEIGHT < <(e2e_window_place "$E2E_MAIN")
   E2E_WX=$X E2E_WY=$Y E2E_WW=$WIDTH E2E_WH=$HEIGHT
   # The client area is what lies below the menu bar.
   E2E_TX=$X

@@ -235,7 +235,7 @@ expect_laid "the table without the pair" "${played[*]}" \
 wl_window Zarimbo || e2e_fail "the game's window is gone"
 e2e_probe save "$E2E_DIR/wayland.png" "$WL_LEFT" "$WL_TOP" "$((WL_RIGHT - WL_LEFT))" "$((WL_BOTTOM - WL_TOP))"
 
-e2e_note "the rules box by F1 keeps the game and holds the table until its close button is clicked"
+e2e_note "the rules box by F1 keeps the game and the keyboard, and holds the table until it is closed"
 wl_key F1
 e2e_poll 10 wl_window "Zarimbo Rules" || e2e_fail "no rules box within 10 s after F1"
 e2e_probe save "$E2E_DIR/rules.png" "$WL_LEFT" "$WL_TOP" "$((WL_RIGHT - WL_LEFT))" "$((WL_BOTTOM - WL_TOP))"
@@ -252,7 +252,16 @@ colours=$(e2e_probe pixel "${points[@]}" | sort | uniq -c)
 (($(wc -l <<<"$colours") == 1)) ||
   e2e_fail "the rules box's title bar shows something beside its close button: $(tr '\n' ' ' <<<"$colours")"
 wl_rest_pointer
+# A click on the blocked table leaves the keyboard with the box.
 wl_click "$((E2E_DECK_X + 35))" "$((E2E_DECK_Y + 48))"
+wl_key Return
+e2e_poll 10 wl_no_window "Zarimbo Rules" || e2e_fail "after a click on the table, Return did not close the rules box"
+[[ $(e2e_cards) == "${played[*]}" ]] || e2e_fail "the click on the blocked table changed it: $(e2e_cards)"
+# Once the box has gone, weston hands the keys on when a window is
+# clicked.
+wl_click "$((E2E_CLIENT_WIDTH / 2))" "$((E2E_CLIENT_HEIGHT - 5))"
+wl_key F1
+e2e_poll 10 wl_window "Zarimbo Rules" || e2e_fail "no rules box within 10 s after F1"
 wl_click_close_button "Zarimbo Rules"
 e2e_poll 10 wl_no_window "Zarimbo Rules" || e2e_fail "the rules box did not close by its close button"
 e2e_running || e2e_fail "the game ended with the rules box"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The game on GNOME's compositor, mutter, natively on Wayland: mutter runs
+# nested in a private X server and the game on its socket, played through
+# mutter's window with xdotool. The rules box opens by F1 with the keyboard
+# and Return closes it; then the game ends by Ctrl+X.
+#
+# mutter tells nothing of its windows, so the test goes by what the screen
+# shows: the table is found by its green, and the box is gone once the
+# screen is again what it was before the box opened.
+source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../support/servers/mutter.sh"
+
+e2e_note "what the test needs"
+require_tools xdotool
+said=$(env -u DISPLAY QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+  WAYLAND_DISPLAY="$E2E_DIR/no-compositor" "$ZARIMBO_PROGRAM" 2>&1 >/dev/null) || true
+[[ $said != *"plugin is not installed"* ]] || missing_part "${said#*: Wayland: }"
+e2e_start_display
+mutter_start "$E2E_DIR/mutter" || missing_part "$SERVER_PROBLEM"
+# Its window is named, though not in a way that xdotool finds.
+mutter_window() {
+  MUTTER_X11=$(xwininfo -name mutter 2>/dev/null | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+  [[ -n $MUTTER_X11 ]]
+}
+e2e_poll 30 mutter_window || e2e_fail "no window of mutter's on the X server"
+mutter_x11=$MUTTER_X11
+read -r MUTTER_X MUTTER_Y MUTTER_WIDTH MUTTER_HEIGHT < <(e2e_window_place "$mutter_x11")
+# mutter takes keys for its windows while its own window has the X focus.
+timeout 10 xdotool windowfocus --sync "$mutter_x11" || e2e_fail "mutter's window does not take the input focus"
+
+# The pointer in the same corner of mutter's output whenever the screen is
+# read, since mutter draws it into the picture.
+rest_pointer() { xdotool mousemove "$((MUTTER_X + MUTTER_WIDTH - 1))" "$((MUTTER_Y + MUTTER_HEIGHT - 1))"; }
+
+# The table, found by its green below the line along its top: sets E2E_TX
+# and E2E_TY as e2e_wait_table does.
+table_found() {
+  local x y width height
+  read -r x y width height < <(e2e_probe box "$E2E_TABLE_GREEN" 2>/dev/null) || return 1
+  ((width == E2E_CLIENT_WIDTH && height == E2E_CLIENT_HEIGHT - 1)) || return 1
+  E2E_TX=$x E2E_TY=$((y - 1))
+}
+
+# Whether mutter's output shows what the picture holds, and so nothing else.
+shows() { # PICTURE
+  [[ $(e2e_probe differs "$1" "$MUTTER_X" "$MUTTER_Y" 2>/dev/null) == 0 ]]
+}
+
+settled() { # PICTURE
+  e2e_probe save "$1" "$MUTTER_X" "$MUTTER_Y" "$MUTTER_WIDTH" "$MUTTER_HEIGHT"
+  sleep 0.3
+  shows "$1"
+}
+
+e2e_start_program env -u DISPLAY QT_QPA_PLATFORM=wayland "$ZARIMBO_PROGRAM"
+# mutter takes the pointer's position when the pointer enters its window.
+xdotool mousemove "$((MUTTER_X + MUTTER_WIDTH / 2))" "$((MUTTER_Y + MUTTER_HEIGHT + 10))"
+rest_pointer
+e2e_poll 30 table_found || e2e_fail "no green table of ${E2E_CLIENT_WIDTH}x$E2E_CLIENT_HEIGHT in mutter's window"
+e2e_note "the table at $E2E_TX,$E2E_TY"
+# A click on the bare table below the bottom row gives the window the keys.
+bare_click() {
+  xdotool mousemove "$((E2E_TX + E2E_CLIENT_WIDTH / 2))" "$((E2E_TY + E2E_CLIENT_HEIGHT - 5))" click 1
+  rest_pointer
+}
+bare_click
+before=$E2E_DIR/before.png
+e2e_poll 10 settled "$before" || e2e_fail "the screen does not settle"
+
+e2e_note "F1 opens the box, and Return closes it"
+e2e_key "$mutter_x11" F1
+e2e_poll 10 eval '! shows "$before"' || e2e_fail "F1 showed nothing"
+e2e_poll 10 settled "$E2E_DIR/open.png" || e2e_fail "the screen does not settle with the box open"
+e2e_key "$mutter_x11" Return
+e2e_poll 10 shows "$before" || e2e_fail "Return did not close the box"
+e2e_running || e2e_fail "the game ended with the box"
+
+e2e_key "$mutter_x11" ctrl+x
+e2e_wait_exit 30
+((E2E_STATUS == 0)) || e2e_fail "Exit ended the game with status $E2E_STATUS"
+echo "PASS"

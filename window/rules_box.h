@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMessageBox>
+
+namespace zarimbo {
+
+// The rules of the game in a modal message box over the table, with an OK
+// button and no icon: it keeps its size and can be closed, but not
+// minimised or maximised.
+//
+// Its ten lines stay as written, the box sized to them, on every screen
+// wide and high enough for that; Qt's message box would wrap any line
+// longer than half the screen's width.
+//
+// The box never hides the game: some window managers offer to minimise it
+// whatever it asks for, and minimise the table along with it, which would
+// leave an empty screen and a game that takes no keys. While the box is
+// open, the box or the table minimised comes straight back.
+class RulesBox : public QMessageBox {
+ public:
+  explicit RulesBox(QWidget& table);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Sizes the box to its lines unbroken, where the screen has room for it.
+  void KeepLinesWhole();
+  // Brings the window back, after the window system is done minimising it.
+  void BringBackIfMinimised(QWidget& window);
+
+  QWidget& table_;
+};
+
+}  // namespace zarimbo

@@ -42,7 +42,8 @@ class CardPicturesTest : public QObject {
   void pathNamesTheCardInTheProgramsFolder() {
     QFETCH(int, card);
     QFETCH(QString, file);
-    QCOMPARE(CardPicturePath(static_cast<CardNumber>(card)), QDir::toNativeSeparators(Here(file)));
+    QCOMPARE(QString::fromStdString(CardPicturePath(static_cast<CardNumber>(card)).string()),
+             QDir::toNativeSeparators(Here(file)));
   }
 
   // Changing the file between two showings changes what is shown: nothing
@@ -53,11 +54,11 @@ class CardPicturesTest : public QObject {
     PictureBox expected(nullptr, 1065, 1425, PictureBox::Fit::Stretch);
     PutCard("card10.gif", 10);
     form.ShowCard(0, 10);
-    expected.SetPicture(ReadFace(Generated(10)));
+    expected.SetPicture([] { return ReadFace(Generated(10).toStdString()); });
     QCOMPARE(Drawn(place), Drawn(expected));
     PutCard("card10.gif", 11);
     form.ShowCard(0, 10);
-    expected.SetPicture(ReadFace(Generated(11)));
+    expected.SetPicture([] { return ReadFace(Generated(11).toStdString()); });
     QCOMPARE(Drawn(place), Drawn(expected));
     QCOMPARE(place.Card(), CardNumber{10});
     QVERIFY(QFile::remove(Here("card10.gif")));
@@ -83,8 +84,10 @@ class CardPicturesTest : public QObject {
       form.ShowCard(0, 5);
       QFAIL("a missing face was shown");
     } catch (const FaceError& e) {
-      QVERIFY2(e.Message().startsWith(QStringLiteral("cannot load card picture %1: ").arg(CardPicturePath(5))),
-               qPrintable(e.Message()));
+      QVERIFY2(
+          e.Message().startsWith(
+              QStringLiteral("cannot load card picture %1: ").arg(QString::fromStdString(CardPicturePath(5).string()))),
+          qPrintable(e.Message()));
     }
     QVERIFY(!form.Pic(0).HasPicture());
   }

@@ -16,12 +16,13 @@ inline std::string CardFaceFileName(CardNumber cardNumber) { return "card" + std
 
 // The largest picture that a card face may declare, each way, and the
 // largest file that may hold one; past either the face is refused unread.
-// The faces are 142 x 190 pixels; this leaves room for faces drawn five
-// times as fine, and 28 faces at both bounds still deal in well under a
-// second and 200 MiB. Every GIF within the picture's bound fits in the
-// file's: LZW gives at most 12 bits a pixel, 1.5 MiB for the largest.
-inline constexpr int kMostFaceSide = 1024;
-inline constexpr qint64 kMostFaceFileBytes = 2 * 1024 * 1024;
+// The faces are 142 x 190 pixels, twice their place; this leaves room for
+// faces drawn more than twice as fine again, while 28 faces at both bounds
+// still deal well within a second and 200 MiB. Every GIF within the
+// picture's bound fits in the file's: LZW gives at most 12 bits a pixel,
+// 384 KiB for the largest.
+inline constexpr int kMostFaceSide = 512;
+inline constexpr qint64 kMostFaceFileBytes = 512 * 1024;
 
 // A card face that cannot be shown; the message names the file and why.
 class FaceError : public std::runtime_error {

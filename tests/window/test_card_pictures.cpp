@@ -155,9 +155,9 @@ class CardPicturesTest : public QObject {
     QTest::newRow("cut in half") << face.left(face.size() / 2) << qint64(-1)
                                  << "truncated: the file ends before its picture does";
     QTest::newRow("a byte past the bound")
-        << face << kMostFaceFileBytes + 1 << "the file is 2097153 bytes, more than the 2097152 of a card face";
+        << face << kMostFaceFileBytes + 1 << "the file is 524289 bytes, more than the 524288 of a card face";
     QTest::newRow("a gigabyte") << face << (qint64{1} << 30)
-                                << "the file is 1073741824 bytes, more than the 2097152 of a card face";
+                                << "the file is 1073741824 bytes, more than the 524288 of a card face";
   }
 
   void refusesWhatItCannotShowWhole() {

@@ -158,7 +158,7 @@ class GifReaderTest : public QObject {
     QTest::newRow("truncated, frame inside the screen") << inside.left(inside.size() - 20) << truncated;
     const QByteArray face = FileBytes(QStringLiteral(ZARIMBO_CARD_DIR "/card7.gif"));
     QTest::newRow("a card face cut in half") << face.left(face.size() / 2) << truncated;
-    const QString tooLarge = "the picture is %1 x %2 pixels, more than the 1024 x 1024 of a card face";
+    const QString tooLarge = "the picture is %1 x %2 pixels, more than the 512 x 512 of a card face";
     // 24 KB that would make pictures of 128 MiB.
     QTest::newRow("screen too large") << MakeGif({5792, 5792, 256, {{0, 0, 40, 30}}}) << tooLarge.arg(5792).arg(5792);
     QTest::newRow("screen too wide") << MakeGif({kMostFaceSide + 1, 30, 256, {{0, 0, 40, 30}}})

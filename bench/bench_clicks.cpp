@@ -2,15 +2,12 @@
 // that removes a pair, and a turn of the stock, which reads and decodes a
 // face; and their floor, the bare decoding of a face by giflib.
 #include <benchmark/benchmark.h>
-#include <gif_lib.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QList>
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,6 +15,7 @@
 #include "faces/card_face_file.h"
 #include "game/game_state.h"
 #include "game/pyramid.h"
+#include "giflib_floor.h"
 #include "window/form1.h"
 
 using namespace zarimbo;
@@ -122,41 +120,18 @@ void BM_TurnClick(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnClick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
-// The bytes of a file that giflib reads from, and how far it has come.
-struct GifBytes {
-  const QByteArray* bytes;
-  qsizetype at;
-};
-
-int ReadGifBytes(GifFileType* gif, GifByteType* into, int wanted) {
-  auto* source = static_cast<GifBytes*>(gif->UserData);
-  const int count = static_cast<int>(std::min<qsizetype>(wanted, source->bytes->size() - source->at));
-  std::memcpy(into, source->bytes->constData() + source->at, static_cast<std::size_t>(count));
-  source->at += count;
-  return count;
-}
-
 // One face decoded by giflib into its colour indices, from its file's bytes
 // already in memory, taken in turn from all 52: what a turn cannot do
 // without.
 void BM_DecodeFaceFloor(benchmark::State& state) {
   QList<QByteArray> files;
-  for (CardNumber n = 1; n <= kCardsInPack; ++n) {
-    QFile file(CardPicturePath(n));
-    if (!file.open(QIODevice::ReadOnly)) {
-      state.SkipWithError("a card face cannot be read");
-      return;
-    }
-    files.append(file.readAll());
-  }
+  for (CardNumber n = 1; n <= kCardsInPack; ++n) files.append(bench::ReadFaceFile(n));
   qsizetype next = 0;
   for (auto _ : state) {
-    GifBytes source{&files[next], 0};
-    int error = 0;
-    GifFileType* gif = DGifOpen(&source, ReadGifBytes, &error);
-    if (gif == nullptr || DGifSlurp(gif) == GIF_ERROR) state.SkipWithError("giflib cannot decode a face");
-    benchmark::DoNotOptimize(gif->SavedImages);
-    DGifCloseFile(gif, &error);
+    if (!bench::DecodeWithGiflib(files[next])) {
+      state.SkipWithError("giflib cannot decode a face");
+      return;
+    }
     next = (next + 1) % files.size();
   }
 }

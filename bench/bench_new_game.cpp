@@ -1,14 +1,12 @@
 // New Game against its floor: the same number of card faces read and decoded
-// with nothing else around them.
+// by giflib, as the game decodes them, with nothing else around them.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QImageReader>
-#include <QStringList>
 #include <string>
 
-#include "faces/card_face_file.h"
 #include "game/game_state.h"
+#include "giflib_floor.h"
 #include "window/form1.h"
 
 namespace {
@@ -30,17 +28,18 @@ void BM_NewGame(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
-// 28 faces read and decoded per iteration, taken in turn from all 52 so that
-// each is read as often as a random deal reads it.
+// 28 faces read from their files and decoded by giflib per iteration, as
+// the game reads and decodes them, taken in turn from all 52 so that each is
+// read as often as a random deal reads it.
 void BM_DecodeFacesFloor(benchmark::State& state) {
-  QStringList paths;
-  for (zarimbo::CardNumber n = 1; n <= zarimbo::kCardsInPack; ++n) paths.append(zarimbo::CardPicturePath(n));
-  qsizetype next = 0;
+  zarimbo::CardNumber next = 1;
   for (auto _ : state) {
     for (int16_t i = 0; i < zarimbo::kPyramidCards; ++i) {
-      QImageReader reader(paths[next], "gif");
-      benchmark::DoNotOptimize(reader.read());
-      next = (next + 1) % paths.size();
+      if (!zarimbo::bench::DecodeWithGiflib(zarimbo::bench::ReadFaceFile(next))) {
+        state.SkipWithError("giflib cannot decode a face");
+        return;
+      }
+      next = static_cast<zarimbo::CardNumber>(next % zarimbo::kCardsInPack + 1);
     }
   }
 }

@@ -21,7 +21,7 @@ new_game_frame_most=2.5
 frame_ms=16.7
 # Start-up and New Game's CPU may cost this much more than their floors.
 startup_most=1.1
-new_game_most=1.3
+new_game_most=1.2
 # Peak memory may lie this much above the floor's.
 memory_most_extra_kib=2048
 # Waiting costs no timer: beyond a handful of wake-ups in the span there is
@@ -77,7 +77,7 @@ row " New Game: Ctrl+N to the dealt pyramid on the screen, ${f[frames_runs]} run
   " $new_game_frame_ratio " " at most ${new_game_frame_most}x and ${frame_ms} ms " \
   " $(met "$new_game_frame_ratio <= $new_game_frame_most && ${f[frames_new_game_ms]} <= $frame_ms") "
 row " New Game: deal, 28 faces read and decoded, CPU " " $(us "${f[NewGame_cpu_us]}") " \
-  " $(us "${f[DecodeFacesFloor_cpu_us]}") (28 faces decoded alone) " " $new_game_ratio " \
+  " $(us "${f[DecodeFacesFloor_cpu_us]}") (28 faces read and decoded by giflib alone) " " $new_game_ratio " \
   " at most ${new_game_most}x " " $(met "$new_game_ratio <= $new_game_most") "
 row " ... wall clock " " $(us "${f[NewGame_real_us]}") " " $(us "${f[DecodeFacesFloor_real_us]}") " \
   " $(ratio "${f[NewGame_real_us]}" "${f[DecodeFacesFloor_real_us]}") " " " " "
@@ -167,7 +167,8 @@ cat <<EOF
   labels, which smooth them to their size. The game and the floor take
   turns, three rounds of each, the first input of a round left out.
 - New Game's CPU: Form1::mnuGame_Click on a shown window, offscreen, against
-  28 of the same faces decoded with QImageReader, all 52 taken in turn.
+  28 faces read from their files and decoded by giflib into their colour
+  indices (DGifSlurp), as the game decodes them, all 52 taken in turn.
 - Clicks: offscreen, the handler and then the event loop until the table is
   repainted; the pair is put back and its first card selected outside the
   timing. Their floor is giflib's DGifSlurp of one face from its bytes in

@@ -1,33 +1,36 @@
 #include "faces/card_face_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include "faces/gif_reader.h"
 #include "program/program_folder.h"
+#include "program/regular_file.h"
 
 namespace zarimbo {
 
-QString CardPicturePath(CardNumber cardNumber) {
-  return ProgramFolder() + QDir::separator() + QString::fromStdString(CardFaceFileName(cardNumber));
-}
+std::filesystem::path CardPicturePath(CardNumber cardNumber) { return ProgramFolder() / CardFaceFileName(cardNumber); }
 
-QImage ReadFace(const QString& path) {
+// The size is checked before a byte is read, and the reading stops past the
+// bound, in case the file grows meanwhile: a face of a gigabyte fails at
+// once.
+QImage ReadFace(const std::filesystem::path& path) {
   const auto failure = [&](const QString& reason) {
     //: An error that ends the game: %1 is the card picture's file, %2 why it
     //: cannot be read.
-    return FaceError(QCoreApplication::translate("CardFace", "cannot load card picture %1: %2").arg(path, reason));
+    return FaceError(
+        QCoreApplication::translate("CardFace", "cannot load card picture %1: %2").arg(ShownPath(path), reason));
   };
-  // Reading a pipe or a device would wait for ever instead of failing.
-  if (const QFileInfo info(path); info.exists() && !info.isFile())
-    throw failure(QCoreApplication::translate("CardFace", "not a regular file"));
-  // Opened here so that the error says why a file cannot be read; the
-  // picture reader only knows that it found nothing.
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw failure(file.errorString());
-  GifPicture face = ReadGif(file.readAll());
+  const auto tooLarge = [&](qint64 size) {
+    return failure(QCoreApplication::translate("CardFace", "the file is %1 bytes, more than the %2 of a card face")
+                       .arg(size)
+                       .arg(kMostFaceFileBytes));
+  };
+  RegularFile file(path);
+  if (!file.Error().isEmpty()) throw failure(file.Error());
+  if (file.Size() > kMostFaceFileBytes) throw tooLarge(file.Size());
+  const QByteArray bytes = file.Read(kMostFaceFileBytes + 1);
+  if (bytes.size() > kMostFaceFileBytes) throw tooLarge(file.Size());
+  GifPicture face = ReadGif(bytes, kMostFaceSide);
   if (face.picture.isNull()) throw failure(face.error);
   return std::move(face.picture);
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,16 @@ namespace zarimbo {
 // generator writes the faces under it and the game reads them by it.
 inline std::string CardFaceFileName(CardNumber cardNumber) { return "card" + std::to_string(cardNumber) + ".gif"; }
 
+// The largest picture that a card face may declare, each way, and the
+// largest file that may hold one; past either the face is refused unread.
+// The faces are 142 x 190 pixels, twice their place; this leaves room for
+// faces drawn more than twice as fine again, while 28 faces at both bounds
+// still deal well within a second and 200 MiB. Every GIF within the
+// picture's bound fits in the file's: LZW gives at most 12 bits a pixel,
+// 384 KiB for the largest.
+inline constexpr int kMostFaceSide = 512;
+inline constexpr qint64 kMostFaceFileBytes = 512 * 1024;
+
 // A card face that cannot be shown; the message names the file and why.
 class FaceError : public std::runtime_error {
  public:
@@ -21,10 +32,11 @@ class FaceError : public std::runtime_error {
 };
 
 // The file of a card's face in the program's folder.
-QString CardPicturePath(CardNumber cardNumber);
+std::filesystem::path CardPicturePath(CardNumber cardNumber);
 
 // The card's face, read afresh from its file; throws FaceError when the file
-// is missing or is not a readable GIF.
-QImage ReadFace(const QString& path);
+// is missing, is no regular file, is past the bounds above or is not a whole
+// readable GIF.
+QImage ReadFace(const std::filesystem::path& path);
 
 }  // namespace zarimbo

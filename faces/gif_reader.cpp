@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace zarimbo {
@@ -21,8 +23,6 @@ namespace {
 constexpr int kControlLength = 4;
 constexpr GifByteType kHasTransparency = 0x01;
 constexpr int kTransparentIndexAt = 4;
-// Qt refuses pictures of this many pixels or more, before its memory limit.
-constexpr std::int64_t kMostPixels = std::int64_t{16384} * 16384;
 // Qt's reader fills the rows of an interlaced picture of fewer rows in an
 // order of its own.
 constexpr int kFewestInterlacedRows = 5;
@@ -71,25 +71,39 @@ GifPicture ReadWithQt(const QByteArray& bytes) {
   return result;
 }
 
-// Reads the extensions before the first picture; gives the index of the
-// transparent colour, -1 for none, or nothing when an extension is of a kind
-// that Qt reads in a way of its own.
-std::optional<int> ReadUpToPicture(GifFileType* gif) {
+// The first picture of a GIF as giflib finds it: its frame, the colour
+// indices of its pixels, and whether both readers read it alike.
+struct Scanned {
+  GifImageDesc frame{};
+  const ColorMapObject* table = nullptr;
+  // The index of the transparent colour, -1 for none.
   int transparent = -1;
-  for (;;) {
-    GifRecordType record = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif, &record) == GIF_ERROR) return std::nullopt;
-    if (record == IMAGE_DESC_RECORD_TYPE) return transparent;
-    if (record != EXTENSION_RECORD_TYPE) return std::nullopt;
-    int code = 0;
-    GifByteType* block = nullptr;
-    if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return std::nullopt;
-    // Only a graphic control block of the standard length, alone in its
-    // extension, is read alike by both.
-    if (code != GRAPHICS_EXT_FUNC_CODE || block == nullptr || block[0] != kControlLength) return std::nullopt;
-    transparent = (block[1] & kHasTransparency) != 0 ? block[kTransparentIndexAt] : -1;
-    if (DGifGetExtensionNext(gif, &block) == GIF_ERROR || block != nullptr) return std::nullopt;
+  // False where Qt reads an extension in a way of its own.
+  bool plain = true;
+  std::vector<GifPixelType> pixels;
+};
+
+// Why a scan ends without a picture that giflib can give.
+enum class ScanEnd { TooLarge, Truncated, ToQt };
+
+bool RanOut(const GifFileType* gif) { return gif->Error == D_GIF_ERR_READ_FAILED; }
+
+// Reads one extension; only a graphic control block of the standard length,
+// alone in its extension, is read alike by both readers.
+bool ReadExtension(GifFileType* gif, Scanned& scanned) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
+  if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] == kControlLength) {
+    scanned.transparent = (block[1] & kHasTransparency) != 0 ? block[kTransparentIndexAt] : -1;
+  } else {
+    scanned.plain = false;
   }
+  for (int next = 0; block != nullptr; ++next) {
+    if (next > 0) scanned.plain = false;
+    if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
+  }
+  return true;
 }
 
 // The row of the picture that the line-th line of the file fills.
@@ -103,52 +117,101 @@ int RowOfLine(int line, int height, bool interlaced) {
   return -1;
 }
 
-// The picture through giflib, when the GIF is of the plain shape that both
-// readers read alike: one frame filling the whole screen, a colour table,
-// and every pixel a colour of the table.
-std::optional<QImage> ReadPlain(const QByteArray& bytes) {
-  Source source{bytes};
-  int error = 0;
-  const GifFile gif(DGifOpen(&source, ReadSource, &error));
-  if (!gif) return std::nullopt;
-  const std::optional<int> transparent = ReadUpToPicture(gif.get());
-  if (!transparent || DGifGetImageDesc(gif.get()) == GIF_ERROR) return std::nullopt;
-  const GifImageDesc& frame = gif->Image;
+// Reads the first picture's frame and pixels, so that a file cut short is
+// found whichever reader then makes the picture. Neither reader gets to
+// allocate for a screen or a frame past mostSide.
+std::variant<Scanned, ScanEnd> Scan(GifFileType* gif, int mostSide, QSize& declared) {
+  declared = QSize(gif->SWidth, gif->SHeight);
+  if (gif->SWidth > mostSide || gif->SHeight > mostSide) return ScanEnd::TooLarge;
+  Scanned scanned;
+  for (;;) {
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif, &record) == GIF_ERROR) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::ToQt;
+    if (record == IMAGE_DESC_RECORD_TYPE) break;
+    if (record != EXTENSION_RECORD_TYPE) return ScanEnd::ToQt;
+    if (!ReadExtension(gif, scanned)) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::ToQt;
+  }
+  if (DGifGetImageDesc(gif) == GIF_ERROR) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::ToQt;
+  scanned.frame = gif->Image;
+  declared = QSize(scanned.frame.Width, scanned.frame.Height);
+  if (declared.width() > mostSide || declared.height() > mostSide) return ScanEnd::TooLarge;
+  if (declared.isEmpty()) return ScanEnd::ToQt;
+  scanned.table = scanned.frame.ColorMap != nullptr ? scanned.frame.ColorMap : gif->SColorMap;
+  const auto width = static_cast<std::size_t>(declared.width());
+  scanned.pixels.resize(width * static_cast<std::size_t>(declared.height()));
+  for (int y = 0; y < declared.height(); ++y) {
+    if (DGifGetLine(gif, scanned.pixels.data() + width * static_cast<std::size_t>(y), declared.width()) == GIF_ERROR) {
+      return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::ToQt;
+    }
+  }
+  return scanned;
+}
+
+// The picture from giflib's pixels, when the GIF is of the plain shape that
+// both readers read alike: one frame filling the whole screen, a colour
+// table, and every pixel a colour of the table.
+std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanned) {
+  const GifImageDesc& frame = scanned.frame;
   const int width = gif->SWidth;
   const int height = gif->SHeight;
-  const ColorMapObject* table = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
-  if (frame.Left != 0 || frame.Top != 0 || frame.Width != width || frame.Height != height || width <= 0 ||
-      height <= 0 || std::int64_t{width} * height >= kMostPixels || table == nullptr ||
-      (frame.Interlace && height < kFewestInterlacedRows)) {
+  const ColorMapObject* table = scanned.table;
+  if (!scanned.plain || frame.Left != 0 || frame.Top != 0 || frame.Width != width || frame.Height != height ||
+      table == nullptr || (frame.Interlace && height < kFewestInterlacedRows) ||
+      (table->ColorCount < kTableEntries &&
+       *std::max_element(scanned.pixels.begin(), scanned.pixels.end()) >= table->ColorCount)) {
+    // Qt reads an index past a short table as a colour of its own.
     return std::nullopt;
   }
   std::array<QRgb, kTableEntries> colours{};
   for (int i = 0; i < table->ColorCount; ++i) {
     colours[i] = qRgb(table->Colors[i].Red, table->Colors[i].Green, table->Colors[i].Blue);
   }
-  if (*transparent >= 0) colours[*transparent] &= kColourBits;
+  if (scanned.transparent >= 0) colours[scanned.transparent] &= kColourBits;
   QImage picture;
-  const QImage::Format format = *transparent >= 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  const QImage::Format format = scanned.transparent >= 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
   if (!QImageIOHandler::allocateImage(QSize(width, height), format, &picture)) return std::nullopt;
-  std::vector<GifPixelType> line(static_cast<std::size_t>(width));
   uchar* const bits = picture.bits();
   const qsizetype stride = picture.bytesPerLine();
   for (int y = 0; y < height; ++y) {
-    if (DGifGetLine(gif.get(), line.data(), width) == GIF_ERROR) return std::nullopt;
-    // Qt reads an index past a short table as a colour of its own.
-    if (table->ColorCount < kTableEntries && *std::max_element(line.begin(), line.end()) >= table->ColorCount) {
-      return std::nullopt;
-    }
+    const GifPixelType* line = scanned.pixels.data() + static_cast<std::size_t>(width) * static_cast<std::size_t>(y);
     auto* row = reinterpret_cast<QRgb*>(bits + stride * RowOfLine(y, height, frame.Interlace));
     for (int x = 0; x < width; ++x) row[x] = colours[line[x]];
   }
   return picture;
 }
 
+QString Truncated() {
+  return QCoreApplication::translate("CardFace", "truncated: the file ends before its picture does");
+}
+
+QString TooLarge(QSize declared, int mostSide) {
+  return QCoreApplication::translate("CardFace", "the picture is %1 x %2 pixels, more than the %3 x %3 of a card face")
+      .arg(declared.width())
+      .arg(declared.height())
+      .arg(mostSide);
+}
+
 }  // namespace
 
-GifPicture ReadGif(const QByteArray& bytes) {
-  if (std::optional<QImage> plain = ReadPlain(bytes)) return {std::move(*plain), {}};
+// A file that starts as a GIF and ends within its header is truncated:
+// giflib finds no screen in it, for want of bytes, and Qt's reader would only
+// say that it found nothing.
+GifPicture ReadGif(const QByteArray& bytes, int mostSide) {
+  Source source{bytes};
+  int error = 0;
+  const GifFile gif(DGifOpen(&source, ReadSource, &error));
+  if (!gif) {
+    const bool cutShort = error == D_GIF_ERR_READ_FAILED || error == D_GIF_ERR_NO_SCRN_DSCR;
+    return cutShort && bytes.startsWith("GIF") ? GifPicture{{}, Truncated()} : ReadWithQt(bytes);
+  }
+  QSize declared;
+  const std::variant<Scanned, ScanEnd> scan = Scan(gif.get(), mostSide, declared);
+  if (const auto* end = std::get_if<ScanEnd>(&scan)) {
+    if (*end == ScanEnd::TooLarge) return {{}, TooLarge(declared, mostSide)};
+    if (*end == ScanEnd::Truncated) return {{}, Truncated()};
+    return ReadWithQt(bytes);
+  }
+  if (std::optional<QImage> plain = PlainPicture(gif.get(), std::get<Scanned>(scan))) return {std::move(*plain), {}};
   return ReadWithQt(bytes);
 }
 

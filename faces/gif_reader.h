@@ -18,7 +18,11 @@ struct GifPicture {
 // and the error message that Qt's GIF reader would give. An ordinary GIF
 // goes through giflib, straight from the bytes to the pixels; one that
 // giflib cannot take, or of a shape where the two readers differ, goes
-// through Qt's reader.
-GifPicture ReadGif(const QByteArray& bytes);
+// through Qt's reader. Two errors are the reader's own, where Qt's reader
+// would give a part of a picture or flood the log before it fails: a GIF
+// that ends before its first picture does is "truncated", and one whose
+// screen or first frame is wider or taller than mostSide is refused with its
+// size, before anything is made of it.
+GifPicture ReadGif(const QByteArray& bytes, int mostSide);
 
 }  // namespace zarimbo

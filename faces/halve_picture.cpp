@@ -3,11 +3,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define ZARIMBO_HALVE_WITH_SSE2 1
-#endif
-
 namespace zarimbo {
 namespace {
 
@@ -40,32 +35,6 @@ QRgb HalvePixel(const QRgb* top, const QRgb* bottom) {
   return Gather(Blend(left, right));
 }
 
-#ifdef ZARIMBO_HALVE_WITH_SSE2
-// Four pixels of the half at once, channel by channel in 16-bit lanes, the
-// same sums as HalvePixel's.
-constexpr int kPixelsAtOnce = 4;
-
-__m128i Blend(__m128i first, __m128i second) {
-  const __m128i firstWeight = _mm_set1_epi16(static_cast<short>(kFirstWeight));
-  const __m128i secondWeight = _mm_set1_epi16(static_cast<short>(kSecondWeight));
-  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(first, firstWeight), _mm_mullo_epi16(second, secondWeight)), 8);
-}
-
-void HalveFour(const QRgb* top, const QRgb* bottom, QRgb* out) {
-  const __m128i zero = _mm_setzero_si128();
-  __m128i columns[kPixelsAtOnce];
-  for (int half = 0; half < 2; ++half) {
-    const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + 4 * half));
-    const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + 4 * half));
-    columns[2 * half] = Blend(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero));
-    columns[2 * half + 1] = Blend(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero));
-  }
-  const __m128i first = Blend(_mm_unpacklo_epi64(columns[0], columns[1]), _mm_unpackhi_epi64(columns[0], columns[1]));
-  const __m128i second = Blend(_mm_unpacklo_epi64(columns[2], columns[3]), _mm_unpackhi_epi64(columns[2], columns[3]));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
-}
-#endif
-
 }  // namespace
 
 QImage HalvePicture(const QImage& picture) {
@@ -80,11 +49,7 @@ QImage HalvePicture(const QImage& picture) {
     const auto* top = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y));
     const auto* bottom = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y + 1));
     auto* row = reinterpret_cast<QRgb*>(half.scanLine(y));
-    int x = 0;
-#ifdef ZARIMBO_HALVE_WITH_SSE2
-    for (; x + kPixelsAtOnce <= width; x += kPixelsAtOnce) HalveFour(top + 2 * x, bottom + 2 * x, row + x);
-#endif
-    for (; x < width; ++x) row[x] = HalvePixel(top + 2 * x, bottom + 2 * x);
+    for (int x = 0; x < width; ++x) row[x] = HalvePixel(top + 2 * x, bottom + 2 * x);
   }
   return half;
 }

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 namespace zarimbo {
 
 // The folder that holds the running program, links resolved, as the platform
-// writes it (backslashes on Windows) and without a separator at its end. The
-// card faces and the sound are read from it. Needs the application object:
-// before it exists Qt warns and the folder is empty.
-QString ProgramFolder();
+// names it and without a separator at its end. The card faces and the sound
+// are read from it. On Linux it is taken byte for byte from the kernel, so a
+// folder whose name is not valid UTF-8 is found whatever the locale; elsewhere
+// Qt gives it, which needs the application object.
+std::filesystem::path ProgramFolder();
+
+// A path as a player reads it: bytes that are no text in UTF-8 show as
+// replacement characters.
+QString ShownPath(const std::filesystem::path& path);
 
 }  // namespace zarimbo

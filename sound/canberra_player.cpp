@@ -1,9 +1,9 @@
 #include "sound/canberra_player.h"
 
 #include <canberra.h>
+#include <sys/stat.h>
 
-#include <filesystem>
-
+#include "program/regular_file.h"
 #include "program/version.h"
 
 namespace zarimbo::SoundModule {
@@ -38,14 +38,9 @@ bool LeftFileOpen(int result) {
 
 bool ConnectionLost(int result) { return result == CA_ERROR_STATE || result == CA_ERROR_DISCONNECTED; }
 
-// libcanberra 0.30 keeps a folder open at every cue and waits for ever on a
-// pipe that no one writes to, so only a file, or a name with nothing there,
-// is handed to it.
-bool MayHandOn(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
-}
+// The name under which libcanberra opens the file that the handle holds,
+// and no other.
+std::string HandlePath(const RegularFile& file) { return "/proc/self/fd/" + std::to_string(file.Handle()); }
 
 }  // namespace
 
@@ -56,12 +51,18 @@ CanberraPlayer::~CanberraPlayer() { Disconnect(); }
 // cue on. A new cue cuts off the one before it, so quick clicks never pile up
 // sounds on each other. A cue given up on while the server held it is not
 // played again on a new connection, nor replaced by the default sound.
+// libcanberra 0.30 keeps a folder open at every cue and waits for ever on a
+// pipe that no one writes to, so the file is opened here, checked to be a
+// regular file, and handed on by its handle: swapping another in between
+// cannot reach libcanberra. What is not a regular file gives the default
+// sound.
 void CanberraPlayer::Play(const std::string& path, const std::atomic<bool>& givenUp) {
-  const FileVersion version = VersionOf(path);
+  const RegularFile file(path);
+  const bool playable = file.Error().isEmpty() && VersionOf(file) != unreadable_;
   for (int attempt = 0; attempt < 2 && !givenUp; ++attempt) {
     if (!context_ && !Connect()) return;
     ca_context_cancel(context_, kCueId);
-    const int result = version == unreadable_ || !MayHandOn(path) ? PlayDefault() : PlayFile(path, version, givenUp);
+    const int result = playable ? PlayFile(file, givenUp) : PlayDefault();
     if (!ConnectionLost(result)) return;
     Disconnect();
   }
@@ -72,10 +73,10 @@ void CanberraPlayer::Play(const std::string& path, const std::atomic<bool>& give
 // otherwise every cue would use up one more of the process's open files
 // until the game can no longer read its card faces. A file that cannot be
 // played gives the default sound instead.
-int CanberraPlayer::PlayFile(const std::string& path, const FileVersion& version, const std::atomic<bool>& givenUp) {
-  const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_MEDIA_ROLE,
-                                     kMediaRole, CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
-  if (LeftFileOpen(result)) unreadable_ = version;
+int CanberraPlayer::PlayFile(const RegularFile& file, const std::atomic<bool>& givenUp) {
+  const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, HandlePath(file).c_str(),
+                                     CA_PROP_MEDIA_ROLE, kMediaRole, CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+  if (LeftFileOpen(result)) unreadable_ = VersionOf(file);
   return FileFailed(result) && !givenUp ? PlayDefault() : result;
 }
 
@@ -85,11 +86,11 @@ int CanberraPlayer::PlayDefault() {
                          CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
 }
 
-CanberraPlayer::FileVersion CanberraPlayer::VersionOf(const std::string& path) {
-  std::error_code error;
-  FileVersion version{path, std::filesystem::file_size(path, error), {}};
-  version.changed = std::filesystem::last_write_time(path, error);
-  return version;
+CanberraPlayer::FileVersion CanberraPlayer::VersionOf(const RegularFile& file) {
+  struct stat status {};
+  fstat(file.Handle(), &status);
+  return {status.st_dev, status.st_ino, status.st_size,
+          std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 // Only the PulseAudio driver is allowed: libcanberra's ALSA fallback writes

@@ -2,10 +2,14 @@
 
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 struct ca_context;
+
+namespace zarimbo {
+class RegularFile;
+}
 
 namespace zarimbo::SoundModule {
 
@@ -27,25 +31,26 @@ class CanberraPlayer {
   void Play(const std::string& path, const std::atomic<bool>& givenUp);
 
  private:
-  // A file as it was when it could not be read: its path, size and time of
-  // change.
+  // One version of a file: which file it is, its size and time of change.
   struct FileVersion {
-    std::string path;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type changed{};
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t changedNanoseconds = 0;
     bool operator==(const FileVersion&) const = default;
   };
-  static FileVersion VersionOf(const std::string& path);
+  static FileVersion VersionOf(const RegularFile& file);
 
   // Each gives libcanberra's result.
-  int PlayFile(const std::string& path, const FileVersion& version, const std::atomic<bool>& givenUp);
+  int PlayFile(const RegularFile& file, const std::atomic<bool>& givenUp);
   int PlayDefault();
 
   bool Connect();
   void Disconnect();
 
   ca_context* context_ = nullptr;
-  FileVersion unreadable_;
+  // The file as it was when libcanberra could not read it.
+  std::optional<FileVersion> unreadable_;
 };
 
 }  // namespace zarimbo::SoundModule

@@ -6,14 +6,16 @@
 
 namespace zarimbo::SoundModule {
 
-// The "/" before the name is written as such on every platform. Before a
-// QCoreApplication exists the folder is empty, so the path becomes
-// "/card.wav", normally absent and silent; the game always makes its
-// application first. QFile::encodeName gives the 8-bit form each platform's
-// sound call takes: UTF-8 here, the ANSI code page on Windows.
+// The "/" before the name is written as such on every platform. The path is
+// in the 8-bit form each platform's sound call takes: the ANSI code page on
+// Windows, and elsewhere the folder's own bytes, whatever they are.
 std::string SoundPath(const std::string& name) {
-  const QString path = ProgramFolder() + '/' + QString::fromStdString(name) + ".wav";
+#ifdef Q_OS_WIN
+  const QString path = ShownPath(ProgramFolder()) + '/' + QString::fromStdString(name) + ".wav";
   return QFile::encodeName(path).toStdString();
+#else
+  return ProgramFolder().native() + '/' + name + ".wav";
+#endif
 }
 
 }  // namespace zarimbo::SoundModule

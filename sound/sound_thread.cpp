@@ -91,11 +91,11 @@ void SoundThread::StartThread() {
 // The cues waiting for the thread left behind are dropped with it: by the
 // time a fresh thread could play them they would come too late.
 void SoundThread::ReplaceHeldUpThread() {
-  if (left_behind_) {
-    std::lock_guard lock(left_behind_->mutex);
-    if (!left_behind_->finished) return;
-  }
-  left_behind_.reset();
+  std::erase_if(left_behind_, [](const std::shared_ptr<Shared>& thread) {
+    std::lock_guard lock(thread->mutex);
+    return thread->finished;
+  });
+  if (left_behind_.size() >= kMostLeftBehind) return;
   {
     std::lock_guard lock(shared_->mutex);
     if (!shared_->handing_on_since || Clock::now() - *shared_->handing_on_since < kMostHandOnTime) return;
@@ -104,7 +104,7 @@ void SoundThread::ReplaceHeldUpThread() {
   }
   // It ends by itself once the server lets go of it.
   thread_.detach();
-  left_behind_ = shared_;
+  left_behind_.push_back(shared_);
   StartThread();
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace zarimbo::SoundModule {
 
@@ -15,11 +16,15 @@ namespace zarimbo::SoundModule {
 class SoundThread {
  public:
   // How long the server may take over one cue before the thread is left
-  // behind: five times what a server that answers takes on a busy machine
-  // (a cue takes about 1 ms on PulseAudio and 20 on PipeWire, the first,
-  // which connects, 5 and 30; under load, sanitized, at most 25 and 100),
+  // behind: the next cue asked for after that goes to a fresh thread at
+  // once. Several times what a server that answers takes on a busy machine,
   // and short enough that a cue or two at most goes unheard.
   static constexpr std::chrono::milliseconds kMostHandOnTime{500};
+  // How many threads may be left behind and still held up at once. A server
+  // that hangs holds each fresh thread too, so the count is bounded; two let
+  // the game reach a new server that took over from a hung one even while
+  // the hung one still holds a cue of before.
+  static constexpr int kMostLeftBehind = 2;
 
   // The thread of the process, started at the first call.
   static SoundThread& Instance();
@@ -47,7 +52,7 @@ class SoundThread {
   // Starts a thread with a queue and a connection of its own.
   void StartThread();
   // Leaves the thread behind when the server has held it up too long, unless
-  // an earlier one is still held up, so that never more than one is.
+  // as many as may be are still held up.
   void ReplaceHeldUpThread();
   static void Run(std::shared_ptr<Shared> shared);
 
@@ -55,8 +60,8 @@ class SoundThread {
   std::mutex mutex_;
   std::shared_ptr<Shared> shared_;
   std::thread thread_;
-  // The one left behind, until it ends.
-  std::shared_ptr<Shared> left_behind_;
+  // Those left behind, until they end.
+  std::vector<std::shared_ptr<Shared>> left_behind_;
 };
 
 }  // namespace zarimbo::SoundModule

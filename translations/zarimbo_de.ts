@@ -9,8 +9,16 @@
         <translation>Kartenbild %1 kann nicht geladen werden: %2</translation>
     </message>
     <message>
-        <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
+        <source>the file is %1 bytes, more than the %2 of a card face</source>
+        <translation>die Datei ist %1 Byte groß, mehr als die %2 eines Kartenbilds</translation>
+    </message>
+    <message>
+        <source>truncated: the file ends before its picture does</source>
+        <translation>abgeschnitten: die Datei endet vor ihrem Bild</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>
+        <translation>das Bild ist %1 x %2 Pixel groß, mehr als die %3 x %3 eines Kartenbilds</translation>
     </message>
 </context>
 <context>
@@ -169,6 +177,13 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
     </message>
 </context>
 <context>

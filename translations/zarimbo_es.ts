@@ -9,8 +9,16 @@
         <translation>no se puede cargar la imagen de carta %1: %2</translation>
     </message>
     <message>
-        <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
+        <source>the file is %1 bytes, more than the %2 of a card face</source>
+        <translation>el archivo tiene %1 bytes, más que los %2 de una imagen de carta</translation>
+    </message>
+    <message>
+        <source>truncated: the file ends before its picture does</source>
+        <translation>truncado: el archivo termina antes que su imagen</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>
+        <translation>la imagen tiene %1 x %2 píxeles, más que los %3 x %3 de una imagen de carta</translation>
     </message>
 </context>
 <context>
@@ -169,6 +177,13 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,16 @@
         <translation>impossible de charger l&apos;image de carte %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+        <source>the file is %1 bytes, more than the %2 of a card face</source>
+        <translation>le fichier fait %1 octets, plus que les %2 d&apos;une image de carte</translation>
+    </message>
+    <message>
+        <source>truncated: the file ends before its picture does</source>
+        <translation>tronqué&#xa0;: le fichier s&apos;arrête avant la fin de son image</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>
+        <translation>l&apos;image fait %1 x %2 pixels, plus que les %3 x %3 d&apos;une image de carte</translation>
     </message>
 </context>
 <context>
@@ -169,6 +177,13 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

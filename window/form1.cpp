@@ -72,7 +72,7 @@ void Form1::CreateTable() {
   }
   newCard_ = new PictureBox(table_, kDeckWidth, kDeckHeight, PictureBox::Fit::NaturalSize);
   newCard_->Move(kDeckLeft, kDeckTop);
-  newCard_->SetPicture(QImage(QStringLiteral(":/card_back.gif")));
+  newCard_->SetPicture([] { return QImage(QStringLiteral(":/card_back.gif")); });
   newCard_->SetEnabled(false);
   newCard_->setAccessibleName(tr("Deck"));
 
@@ -131,10 +131,10 @@ void Form1::ShowCardsLeft(int16_t cardsLeft) {
 }
 
 void Form1::ShowCard(int16_t index, CardNumber cardNumber) {
-  Pic(index).SetPicture(ReadFace(CardPicturePath(cardNumber)), cardNumber);
+  Pic(index).SetPicture([path = CardPicturePath(cardNumber)] { return ReadFace(path); }, cardNumber);
 }
 
-void Form1::ClearCard(int16_t index) { Pic(index).SetPicture(QImage()); }
+void Form1::ClearCard(int16_t index) { Pic(index).ClearPicture(); }
 
 void Form1::Pic_Click(int16_t Index) { game_.Pic_Click(Index); }
 

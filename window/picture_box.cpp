@@ -53,10 +53,20 @@ void PictureBox::Move(float left, float top) {
 
 void PictureBox::Reposition() { move(TwipsToPixels(left_), TwipsToPixels(top_)); }
 
+void PictureBox::SetPicture(PictureSource source, CardNumber card) {
+  QPixmap drawn = Drawn(source(), devicePixelRatioF());
+  source_ = std::move(source);
+  Show(std::move(drawn), card);
+}
+
+void PictureBox::ClearPicture() {
+  source_ = nullptr;
+  Show(QPixmap(), 0);
+}
+
 // A screen reader names the place by its card, so it hears of the change.
-void PictureBox::SetPicture(const QImage& picture, CardNumber card) {
-  picture_ = picture;
-  onScreen_ = QPixmap();
+void PictureBox::Show(QPixmap drawn, CardNumber card) {
+  onScreen_ = std::move(drawn);
   const bool renamed = card != card_;
   card_ = card;
   update();
@@ -66,41 +76,44 @@ void PictureBox::SetPicture(const QImage& picture, CardNumber card) {
   }
 }
 
+// The window moved to a screen of another scale: the picture is read again
+// for it, as every showing reads its file.
 void PictureBox::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
+  if (onScreen_.isNull()) return;
+  const qreal ratio = devicePixelRatioF();
+  if (onScreen_.devicePixelRatio() != ratio) onScreen_ = Drawn(source_(), ratio);
   QPainter painter(this);
-  painter.drawPixmap(QPointF(0, 0), OnScreen());
+  painter.drawPixmap(QPointF(0, 0), onScreen_);
 }
 
-// Made when first needed after the picture or the screen's scale changes, so
-// that a paint only copies pixels. A face holds twice the pixels of its
-// place: smoothed down once, it stays sharp up to a scale of 2. At a scale of
-// 1 it is halved exactly, as Qt's painter would smooth it but without the
-// painter's setting up. A picture at natural size is a pattern of single
-// pixels, which smoothing would blur; each of its pixels is widened instead
-// to the whole screen pixels it covers, 2 x 2 at a scale of 2 and alternately
-// 1 and 2 at 1.5, so the pattern keeps only its own colours.
-const QPixmap& PictureBox::OnScreen() {
-  const qreal ratio = devicePixelRatioF();
-  if (!onScreen_.isNull() && onScreen_.devicePixelRatio() == ratio) return onScreen_;
+// Made once for each picture and screen scale, so that a paint only copies
+// pixels. A face holds twice the pixels of its place: smoothed down once, it
+// stays sharp up to a scale of 2. At a scale of 1 it is halved exactly, as
+// Qt's painter would smooth it but without the painter's setting up. A
+// picture at natural size is a pattern of single pixels, which smoothing
+// would blur; each of its pixels is widened instead to the whole screen
+// pixels it covers, 2 x 2 at a scale of 2 and alternately 1 and 2 at 1.5, so
+// the pattern keeps only its own colours.
+QPixmap PictureBox::Drawn(const QImage& picture, qreal ratio) const {
   const QSize pixels = size() * ratio;
-  if (fit_ == Fit::Stretch && picture_.size() == pixels * 2) {
-    onScreen_ = QPixmap::fromImage(HalvePicture(picture_));
+  QPixmap drawn;
+  if (fit_ == Fit::Stretch && picture.size() == pixels * 2) {
+    drawn = QPixmap::fromImage(HalvePicture(picture));
   } else if (fit_ == Fit::Stretch) {
-    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
-    drawn.setDevicePixelRatio(ratio);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
+    QImage stretched(pixels, QImage::Format_ARGB32_Premultiplied);
+    stretched.setDevicePixelRatio(ratio);
+    stretched.fill(Qt::transparent);
+    QPainter painter(&stretched);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size()), picture_);
+    painter.drawImage(QRect(QPoint(0, 0), size()), picture);
     painter.end();
-    onScreen_ = QPixmap::fromImage(std::move(drawn));
+    drawn = QPixmap::fromImage(std::move(stretched));
   } else {
-    const QSize natural(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
-    onScreen_ = QPixmap::fromImage(picture_.scaled(natural, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QSize natural(qRound(picture.width() * ratio), qRound(picture.height() * ratio));
+    drawn = QPixmap::fromImage(picture.scaled(natural, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   }
-  onScreen_.setDevicePixelRatio(ratio);
-  return onScreen_;
+  drawn.setDevicePixelRatio(ratio);
+  return drawn;
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

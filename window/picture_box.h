@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "game/card.h"
 #include "game/picture_control.h"
@@ -31,11 +32,16 @@ class PictureBox : public QWidget, public PictureControl {
   void SetVisible(bool visible) override { setVisible(visible); }
   bool Enabled() const override { return isEnabled(); }
   void SetEnabled(bool enabled) override { setEnabled(enabled); }
-  bool HasPicture() const override { return !picture_.isNull(); }
+  bool HasPicture() const override { return !onScreen_.isNull(); }
 
-  // Shows a picture, replacing what was shown, with the card whose face it
-  // is, if any; a null picture empties the place.
-  void SetPicture(const QImage& picture, CardNumber card = 0);
+  // Where a place's picture comes from: read once when the place is given it,
+  // and again only when the place is drawn at another screen scale.
+  using PictureSource = std::function<QImage()>;
+  // Shows the source's picture, replacing what was shown, with the card whose
+  // face it is, if any. What the source throws leaves the place as it was.
+  void SetPicture(PictureSource source, CardNumber card = 0);
+  // Empties the place.
+  void ClearPicture();
   // The card whose face the place shows, 0 for none.
   CardNumber Card() const { return card_; }
   // The index that the place's click passes, -1 for a picture that is no
@@ -71,17 +77,21 @@ class PictureBox : public QWidget, public PictureControl {
   // Throws when the widget no longer stands where its twips say, so that a
   // move behind the twips' back cannot go unnoticed.
   void CheckPlace() const;
-  // The picture as this place shows it, in the screen's own pixels.
-  const QPixmap& OnScreen();
+  // Makes the picture as this place shows it at the given screen scale.
+  QPixmap Drawn(const QImage& picture, qreal ratio) const;
+  // Shows what is drawn, for the given card, telling a screen reader of a
+  // change of card.
+  void Show(QPixmap drawn, CardNumber card);
 
   float left_ = 0;
   float top_ = 0;
   Fit fit_;
   int16_t index_;
   bool pressed_ = false;
-  QImage picture_;
+  // Only the picture at its drawn size is kept, never the file's picture,
+  // which may be many times larger.
+  PictureSource source_;
   CardNumber card_ = 0;
-  // What OnScreen() made last.
   QPixmap onScreen_;
 };
 

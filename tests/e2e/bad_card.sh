@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A game whose folder holds a card7.gif that cannot be read as a picture, in
 # the way named by $1. Dealing until card 7 comes up, the game must report
-# the file on stderr and in an error box, and end with status 1 once the box
-# is closed: no hang, no crash.
+# the file on stderr, with the reason $2 if one is given, in one line and
+# nothing more, and in an error box, and end with status 1 once the box is
+# closed: no hang, no crash.
 spoilt=${1:?which way to spoil card7.gif}
+reason=${2:-}
 # Root reads any file, so for an unreadable card the game runs as user nobody
 # instead, who must reach its folder: every user reaches /tmp, wherever
 # TMPDIR points.
@@ -26,6 +28,14 @@ as_player=()
 case $spoilt in
   missing) rm "$card" ;;
   truncated) head -c 20 "$E2E_FACES/card7.gif" >"$card" ;;
+  half) head -c $(($(stat -c %s "$E2E_FACES/card7.gif") / 2)) "$E2E_FACES/card7.gif" >"$card" ;;
+  # A screen of 5792 x 5792 pixels around a picture of one: 38 bytes that
+  # would make pictures of 128 MiB.
+  huge_picture)
+    printf 'GIF89a\xa0\x16\xa0\x16\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;' >"$card"
+    ;;
+  # The face and then a gigabyte that a reader of the whole file would read.
+  huge_file) truncate -s 1G "$card" ;;
   text) echo "This is not a picture." >"$card" ;;
   folder) rm "$card" && mkdir "$card" ;;
   dangling_link) rm "$card" && ln -s "$game/card7-gone.gif" "$card" ;;
@@ -83,7 +93,9 @@ e2e_wait_exit 10
 
 reports=$(grep -c 'cannot load card picture' "$E2E_OUT.stderr")
 ((reports == 1)) || e2e_fail "$reports reports of a card picture instead of one"
-grep -qF "zarimbo: cannot load card picture $card: " "$E2E_OUT.stderr" ||
-  e2e_fail "the report does not name $card and a reason: $(grep 'cannot load' "$E2E_OUT.stderr")"
+grep -qF "zarimbo: cannot load card picture $card: $reason" "$E2E_OUT.stderr" ||
+  e2e_fail "the report does not name $card and the reason ${reason:-}: $(grep 'cannot load' "$E2E_OUT.stderr")"
+! grep -q 'qt\.gui\.imageio' "$E2E_OUT.stderr" ||
+  e2e_fail "Qt's image reader wrote $(grep -c 'qt\.gui\.imageio' "$E2E_OUT.stderr") lines besides the report"
 e2e_note "$(grep 'cannot load' "$E2E_OUT.stderr")"
 echo "PASS"

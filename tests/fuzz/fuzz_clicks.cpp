@@ -47,7 +47,8 @@ class QuickForm final : public Form1 {
       for (int16_t n = 1; n <= kCardsInPack; ++n) all[n] = ReadFace(CardPicturePath(n));
       return all;
     }();
-    Pic(index).SetPicture(faces[static_cast<std::size_t>(cardNumber)], cardNumber);
+    const QImage& face = faces[static_cast<std::size_t>(cardNumber)];
+    Pic(index).SetPicture([&face] { return face; }, cardNumber);
   }
 };
 

@@ -1,6 +1,6 @@
 // PlayWave never makes anyone wait for the sound server: not the caller, not
 // the program's exit, and it writes nothing to the terminal; and a server
-// that hangs costs the program no more than one thread left behind.
+// that hangs costs the program no more than a few threads left behind.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,10 +35,11 @@ constexpr int kCuesMilliseconds = 20000;
 // it, so that each may leave a thread behind.
 constexpr int kHeldUpCues = 6;
 constexpr auto kHeldUp = SoundThread::kMostHandOnTime * 2;
-// The sound thread in use and the one left behind, each with the client
-// library's own thread; and the files that their two connections hold.
-constexpr int kMostSoundThreads = 4;
-constexpr int kMostSoundFiles = 16;
+// The sound thread in use and those left behind, each with the client
+// library's own thread; and the files that their connections hold, eight
+// each.
+constexpr int kMostSoundThreads = 2 * (SoundThread::kMostLeftBehind + 1);
+constexpr int kMostSoundFiles = 8 * (SoundThread::kMostLeftBehind + 1);
 
 // What the process holds: its threads, or its open files.
 int Entries(const char* folder) {
@@ -58,7 +59,7 @@ class SoundNoWaitTest : public QObject {
  private slots:
   void initTestCase();
   void callsReturnAtOnce();
-  void leavesAtMostOneThreadBehind();
+  void leavesAFewThreadsBehindAtMost();
   void exitIsQuickAndQuiet_data();
   void exitIsQuickAndQuiet();
   void cleanupTestCase();
@@ -92,9 +93,9 @@ void SoundNoWaitTest::callsReturnAtOnce() {
 }
 
 // Each cue held up too long leaves its thread and connection behind, but
-// while one is left behind the next stays held up: a server frozen for good
-// never makes the threads and open files grow.
-void SoundNoWaitTest::leavesAtMostOneThreadBehind() {
+// once as many as may be are left behind the next stays held up: a server
+// frozen for good never makes the threads and open files grow past them.
+void SoundNoWaitTest::leavesAFewThreadsBehindAtMost() {
   for (int cue = 0; cue < kHeldUpCues; ++cue) {
     PlayWave("card");
     QTest::qSleep(int(kHeldUp.count()));

@@ -2,8 +2,13 @@
 // the sound theme's default sound where the file cannot be played, only one
 // cue at a time, as the game's own sound, and again once a server that went
 // away or hung is back.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
+#include <thread>
 
 #include "../support/missing_part.h"
 #include "monitor_recorder.h"
@@ -58,6 +67,12 @@ constexpr auto kHeldUp = SoundThread::kMostHandOnTime * 2;
 // Far more than a cue played again on a new connection takes to be heard.
 constexpr qint64 kStaleCueMilliseconds = 3000;
 
+// Cues asked for while card.wav is swapped between a tone and a pipe, and how
+// long each may take to be handed on: far more than a cue takes, even to a
+// sanitized build on a busy machine; one that opened the pipe waits for ever.
+constexpr int kSwappedCues = 60;
+constexpr std::chrono::milliseconds kSwappedCueWait{5000};
+
 QString FileBesideTest(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
 
 // What the start of a sound is: one of the test's tones, or another sound.
@@ -66,6 +81,7 @@ QString Identify(const std::vector<qint16>& sound) {
   const std::span<const qint16> start(sound.data(), std::min<std::size_t>(sound.size(), kMeterWindow));
   if (HearsTone(start, kLowHertz)) return "the cue's tone";
   if (HearsTone(start, kHighHertz)) return "the sentinel";
+  if (HearsTone(start, kMiddleHertz)) return "the theme's bell";
   return "another sound";
 }
 
@@ -87,8 +103,30 @@ QList<QJsonObject> PlayingStreams() {
 
 }  // namespace
 
+// A sound theme of the test's own, named as the desktop's default theme, in
+// which the sound "bell" is a tone of the middle pitch and no other sound is
+// there. False when it cannot be written.
+bool WriteTheme(const QString& dataFolder) {
+  const QString theme = dataFolder + "/sounds/freedesktop";
+  QFile index(theme + "/index.theme");
+  return QDir().mkpath(theme + "/stereo") && index.open(QIODevice::WriteOnly) &&
+         index.write("[Sound Theme]\nName=Test\nDirectories=stereo\n\n[stereo]\nOutputProfile=stereo\n") > 0 &&
+         WriteTone(theme + "/stereo/bell.wav", kCueSeconds, kMiddleHertz);
+}
+
+// Puts the file at path in place of to, in one step, through a second name
+// that the step takes away.
+void PutInPlace(const QString& path, const QString& to) {
+  const QByteArray link = QFile::encodeName(path + ".link");
+  if (::link(QFile::encodeName(path).constData(), link.constData()) == 0) {
+    std::rename(link.constData(), QFile::encodeName(to).constData());
+  }
+  // Left when the file was in place already.
+  unlink(link.constData());
+}
+
 // How the server goes away and comes back.
-enum class Outage { Restart, AbsentAtACue, FrozenThenReplaced, SessionManagerGone };
+enum class Outage { Restart, AbsentAtACue, FrozenThenReplaced, FrozenTwiceThenReplaced, SessionManagerGone };
 Q_DECLARE_METATYPE(Outage)
 
 class SoundPlaybackTest : public QObject {
@@ -102,6 +140,7 @@ class SoundPlaybackTest : public QObject {
   void playsTheFileOrTheDefaultSound_data();
   void playsTheFileOrTheDefaultSound();
   void newCueCutsOffTheOneBefore();
+  void aPipeSwappedInHoldsNoCue();
   void namesTheStreamAsTheGames();
   void playsAgainOnceTheServerIsBack_data();
   void playsAgainOnceTheServerIsBack();
@@ -112,24 +151,28 @@ class SoundPlaybackTest : public QObject {
 
   PrivateSoundServer& server_;
   QTemporaryDir noTheme_;
+  QTemporaryDir theme_;
 };
 
 void SoundPlaybackTest::initTestCase() {
   QVERIFY(noTheme_.isValid());
+  QVERIFY(theme_.isValid());
+  QVERIFY(WriteTheme(theme_.path()));
   QVERIFY(WriteTone(FileBesideTest("sentinel.wav"), kSentinelSeconds, kHighHertz));
 }
 
-// The theme is the one installed on the machine, or none: the folders where
-// libcanberra looks for themes are empty. The sentinel heard first means the
-// cue made no sound.
+// The theme is the test's own, or none: the folders where libcanberra looks
+// for themes are empty. The sentinel heard first means the cue made no sound;
+// the bell, that it gave the theme's default sound and no other.
 void SoundPlaybackTest::playsTheFileOrTheDefaultSound_data() {
   QTest::addColumn<WaveFile>("file");
   QTest::addColumn<bool>("theme");
   QTest::addColumn<QString>("heardFirst");
   QTest::newRow("a wave file") << WaveFile::Tone << true << "the cue's tone";
-  QTest::newRow("no file") << WaveFile::Missing << true << "another sound";
-  QTest::newRow("not a wave file") << WaveFile::Text << true << "another sound";
-  QTest::newRow("a pipe, not a file") << WaveFile::Pipe << true << "another sound";
+  QTest::newRow("no file") << WaveFile::Missing << true << "the theme's bell";
+  QTest::newRow("not a wave file") << WaveFile::Text << true << "the theme's bell";
+  QTest::newRow("a pipe, not a file") << WaveFile::Pipe << true << "the theme's bell";
+  QTest::newRow("a folder, not a file") << WaveFile::Folder << true << "the theme's bell";
   QTest::newRow("no file, no theme") << WaveFile::Missing << false << "the sentinel";
   QTest::newRow("not a wave file, no theme") << WaveFile::Text << false << "the sentinel";
 }
@@ -146,10 +189,9 @@ void SoundPlaybackTest::playsTheFileOrTheDefaultSound() {
   QVERIFY(cache.isValid());
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_CACHE_HOME", cache.path());
-  if (!theme) {
-    env.insert("XDG_DATA_HOME", noTheme_.path());
-    env.insert("XDG_DATA_DIRS", noTheme_.path());
-  }
+  const QString themes = theme ? theme_.path() : noTheme_.path();
+  env.insert("XDG_DATA_HOME", themes);
+  env.insert("XDG_DATA_DIRS", themes);
   MonitorRecorder recorder;
   QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
 
@@ -190,6 +232,48 @@ void SoundPlaybackTest::newCueCutsOffTheOneBefore() {
   QVERIFY2(highHeard, "the second cue was not heard");
 }
 
+// A pipe renamed into card.wav's place again and again, between the tone
+// and the pipe, as fast as the machine goes: no cue may wait on the pipe,
+// whichever it finds there, and the next cue, with the tone in place, is
+// heard. A thread that opened the pipe waits for a writer: the test's own
+// opening for writing then succeeds, and lets it go.
+void SoundPlaybackTest::aPipeSwappedInHoldsNoCue() {
+  const QString card = FileBesideTest("card.wav");
+  const QString tone = FileBesideTest("swapped.wav");
+  const QString pipe = FileBesideTest("swapped.pipe");
+  QVERIFY(WriteTone(tone, kCueSeconds));
+  QFile::remove(pipe);
+  QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), S_IRUSR | S_IWUSR) == 0);
+  std::atomic<bool> done = false;
+  std::thread swapper([&] {
+    while (!done) {
+      PutInPlace(pipe, card);
+      PutInPlace(tone, card);
+    }
+  });
+  int handedOn = 0;
+  while (handedOn < kSwappedCues) {
+    PlayWave("card");
+    if (!SoundThread::Instance().WaitUntilHandedOn(kSwappedCueWait)) break;
+    ++handedOn;
+  }
+  done = true;
+  swapper.join();
+  const int writer = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+  if (writer >= 0) close(writer);
+  QVERIFY2(writer < 0, "a cue opened the pipe and waited on it");
+  QCOMPARE(handedOn, kSwappedCues);
+
+  QFile::remove(card);
+  QVERIFY(WriteTone(card, kCueSeconds));
+  // The default sound of the last cue that found the pipe has died away.
+  QTest::qSleep(std::atoi(kPauseBeforeSentinel));
+  MonitorRecorder recorder;
+  QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
+  PlayWave("card");
+  QCOMPARE(Identify(recorder.FirstSound()), QString("the cue's tone"));
+}
+
 // The desktop's sound settings show the cue under the game's name and icon,
 // and treat it as a game's sound, not as an alert of the desktop's own.
 void SoundPlaybackTest::namesTheStreamAsTheGames() {
@@ -222,6 +306,7 @@ void SoundPlaybackTest::playsAgainOnceTheServerIsBack_data() {
   QTest::newRow("restarted") << Outage::Restart;
   QTest::newRow("gone at a cue, then started") << Outage::AbsentAtACue;
   QTest::newRow("frozen, then replaced") << Outage::FrozenThenReplaced;
+  QTest::newRow("frozen over two cues, then replaced") << Outage::FrozenTwiceThenReplaced;
   if (server_.HasSessionManager()) {
     QTest::newRow("session manager gone, then all restarted") << Outage::SessionManagerGone;
   }
@@ -246,8 +331,8 @@ void SoundPlaybackTest::playsAgainOnceTheServerIsBack() {
 
     QVERIFY2(HeardCue(recorder), "the cue was not heard once the server was back");
   }
-  if (outage != Outage::FrozenThenReplaced) return;
-  // The cue left behind with the frozen server fails once that server ends,
+  if (outage != Outage::FrozenThenReplaced && outage != Outage::FrozenTwiceThenReplaced) return;
+  // The cues left behind with the frozen server fail once that server ends,
   // and must not be played on the new one.
   MonitorRecorder recorder;
   QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
@@ -271,16 +356,21 @@ void SoundPlaybackTest::TakeAway(Outage outage) {
                "the cue found no server and still did not come back");
       break;
     case Outage::FrozenThenReplaced:
+    case Outage::FrozenTwiceThenReplaced:
+      // Twice: the first thread held up is left behind, the second is held
+      // up too, and the cue after them must still reach the new server.
       server_.Freeze();
-      PlayWave("card");
-      QTest::qSleep(int(kHeldUp.count()));
+      for (int cue = 0; cue < (outage == Outage::FrozenThenReplaced ? 1 : 2); ++cue) {
+        PlayWave("card");
+        QTest::qSleep(int(kHeldUp.count()));
+      }
       QVERIFY2(server_.Replace().isEmpty(), "no server to replace the frozen one");
       return;
     case Outage::SessionManagerGone:
       server_.KillSessionManager();
-      // The first held-up cue is left behind, the second is held up too, and
-      // the third waits behind it, since only one thread is left behind.
-      for (int cue = 0; cue < 3; ++cue) {
+      // Each held-up cue leaves its thread behind, and the last one waits
+      // behind a held-up thread, since only so many are left behind.
+      for (int cue = 0; cue < SoundThread::kMostLeftBehind + 2; ++cue) {
         PlayWave("card");
         QTest::qSleep(int(kHeldUp.count()));
       }
@@ -292,7 +382,7 @@ void SoundPlaybackTest::TakeAway(Outage outage) {
 }
 
 void SoundPlaybackTest::cleanupTestCase() {
-  for (const char* name : {"card.wav", "sentinel.wav", "low.wav", "high.wav"}) {
+  for (const char* name : {"card.wav", "sentinel.wav", "low.wav", "high.wav", "swapped.wav", "swapped.pipe"}) {
     QFile::remove(FileBesideTest(name));
   }
 }

@@ -10,11 +10,12 @@ constexpr int kToneRate = 44100;
 // How far every sample of a tone is from silence.
 constexpr int kToneAmplitude = 16000;
 
-// Two pitches that a tone meter tells apart within a fiftieth of a second:
-// neither lies near the other's overtones. At these the sign of a square wave
-// flips every 50 and every 21 samples.
+// Three pitches that a tone meter tells apart within a fiftieth of a second:
+// none lies near another's overtones. At these the sign of a square wave
+// flips every 50, 21 and 31.5 samples.
 constexpr int kLowHertz = 441;
 constexpr int kHighHertz = 1050;
+constexpr int kMiddleHertz = 700;
 
 // Writes a loud square-wave tone of the given length and pitch as a 16-bit
 // mono wave file; every sample is far from silence. False when the file

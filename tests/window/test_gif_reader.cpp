@@ -6,9 +6,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTest>
 #include <vector>
 
+#include "faces/card_face_file.h"
 #include "faces/gif_reader.h"
 
 using namespace zarimbo;
@@ -123,10 +125,9 @@ class GifReaderTest : public QObject {
     QTest::newRow("frame past the screen") << MakeGif({40, 30, 256, {{30, 20, 20, 20}}});
     // giflib loses a local table that a later frame without one follows.
     QTest::newRow("several frames") << MakeGif({40, 30, 256, {whole, whole, {10, 10, 10, 10, true}}});
+    QTest::newRow("at the bound") << MakeGif(
+        {kMostFaceSide, kMostFaceSide, 256, {{0, 0, kMostFaceSide, kMostFaceSide}}});
     const QByteArray plain = MakeGif({40, 30, 256, {whole}});
-    QTest::newRow("truncated in the pixels") << plain.left(plain.size() - 40);
-    QTest::newRow("truncated in the table") << plain.left(100);
-    QTest::newRow("header only") << plain.left(6);
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("text") << QByteArray("This is not a picture.\n");
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
@@ -135,11 +136,44 @@ class GifReaderTest : public QObject {
 
   void readsAsQtDoes() {
     QFETCH(QByteArray, bytes);
-    const GifPicture game = ReadGif(bytes);
+    const GifPicture game = ReadGif(bytes, kMostFaceSide);
     const GifPicture qt = ReadWithQt(bytes);
     QCOMPARE(game.error, qt.error);
     QCOMPARE(game.picture.format(), qt.picture.format());
     QCOMPARE(game.picture, qt.picture);
+  }
+
+  // Where Qt's reader gives part of a picture, or floods the log with the
+  // reason it gives up, the reader refuses the file with its own reason, in
+  // one message and nothing logged.
+  void refusesWhatQtWouldDrawHalfOrChokeOn_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    const QString truncated = "truncated: the file ends before its picture does";
+    const QByteArray plain = MakeGif({40, 30, 256, {{0, 0, 40, 30}}});
+    QTest::newRow("truncated in the pixels") << plain.left(plain.size() - 40) << truncated;
+    QTest::newRow("truncated in the table") << plain.left(100) << truncated;
+    QTest::newRow("header only") << plain.left(6) << truncated;
+    const QByteArray inside = MakeGif({40, 30, 256, {{5, 4, 20, 10}}});
+    QTest::newRow("truncated, frame inside the screen") << inside.left(inside.size() - 20) << truncated;
+    const QByteArray face = FileBytes(QStringLiteral(ZARIMBO_CARD_DIR "/card7.gif"));
+    QTest::newRow("a card face cut in half") << face.left(face.size() / 2) << truncated;
+    const QString tooLarge = "the picture is %1 x %2 pixels, more than the 512 x 512 of a card face";
+    // 24 KB that would make pictures of 128 MiB.
+    QTest::newRow("screen too large") << MakeGif({5792, 5792, 256, {{0, 0, 40, 30}}}) << tooLarge.arg(5792).arg(5792);
+    QTest::newRow("screen too wide") << MakeGif({kMostFaceSide + 1, 30, 256, {{0, 0, 40, 30}}})
+                                     << tooLarge.arg(kMostFaceSide + 1).arg(30);
+    QTest::newRow("frame too tall") << MakeGif({40, 30, 256, {{0, 0, 10, kMostFaceSide + 1}}})
+                                    << tooLarge.arg(10).arg(kMostFaceSide + 1);
+  }
+
+  void refusesWhatQtWouldDrawHalfOrChokeOn() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QTest::failOnWarning(QRegularExpression(".*"));
+    const GifPicture game = ReadGif(bytes, kMostFaceSide);
+    QCOMPARE(game.error, error);
+    QVERIFY(game.picture.isNull());
   }
 };
 

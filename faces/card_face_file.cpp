@@ -13,7 +13,7 @@ std::filesystem::path CardPicturePath(CardNumber cardNumber) { return ProgramFol
 // The size is checked before a byte is read, and the reading stops past the
 // bound, in case the file grows meanwhile: a face of a gigabyte fails at
 // once.
-QImage ReadFace(const std::filesystem::path& path) {
+QImage ReadFace(const std::filesystem::path& path, QSize drawnPixels) {
   const auto failure = [&](const QString& reason) {
     //: An error that ends the game: %1 is the card picture's file, %2 why it
     //: cannot be read.
@@ -30,7 +30,7 @@ QImage ReadFace(const std::filesystem::path& path) {
   if (file.Size() > kMostFaceFileBytes) throw tooLarge(file.Size());
   const QByteArray bytes = file.Read(kMostFaceFileBytes + 1);
   if (bytes.size() > kMostFaceFileBytes) throw tooLarge(file.Size());
-  GifPicture face = ReadGif(bytes, kMostFaceSide);
+  GifPicture face = ReadGif(bytes, kMostFaceSide, drawnPixels);
   if (face.picture.isNull()) throw failure(face.error);
   return std::move(face.picture);
 }

@@ -34,9 +34,10 @@ class FaceError : public std::runtime_error {
 // The file of a card's face in the program's folder.
 std::filesystem::path CardPicturePath(CardNumber cardNumber);
 
-// The card's face, read afresh from its file; throws FaceError when the file
-// is missing, is no regular file, is past the bounds above or is not a whole
-// readable GIF.
-QImage ReadFace(const std::filesystem::path& path);
+// The card's face, read afresh from its file, for a place of drawnPixels
+// screen pixels: halved to them where that is how the place shows it, at
+// its own size otherwise. Throws FaceError when the file is missing, is no
+// regular file, is past the bounds above or is not a whole readable GIF.
+QImage ReadFace(const std::filesystem::path& path, QSize drawnPixels = {});
 
 }  // namespace zarimbo

@@ -1,4 +1,4 @@
-#include "gif_reader.h"
+#include "faces/gif_reader.h"
 
 #include <gif_lib.h>
 
@@ -14,6 +14,8 @@
 #include <optional>
 #include <variant>
 #include <vector>
+
+#include "faces/halve_picture.h"
 
 namespace zarimbo {
 namespace {
@@ -33,6 +35,7 @@ constexpr std::array<int, 4> kPassStep{8, 8, 4, 2};
 // A colour table holds at most this many colours; a full one holds a colour
 // for every index a pixel can have.
 constexpr int kTableEntries = 256;
+static_assert(std::tuple_size_v<Colours> == kTableEntries);
 // A colour with no alpha, as Qt gives the transparent one.
 constexpr QRgb kColourBits = 0x00ffffff;
 
@@ -150,7 +153,7 @@ std::variant<Scanned, ScanEnd> Scan(GifFileType* gif, int mostSide, QSize& decla
 // The picture from giflib's pixels, when the GIF is of the plain shape that
 // both readers read alike: one frame filling the whole screen, a colour
 // table, and every pixel a colour of the table.
-std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanned) {
+std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanned, QSize drawnPixels) {
   const GifImageDesc& frame = scanned.frame;
   const int width = gif->SWidth;
   const int height = gif->SHeight;
@@ -162,20 +165,26 @@ std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanne
     // Qt reads an index past a short table as a colour of its own.
     return std::nullopt;
   }
-  std::array<QRgb, kTableEntries> colours{};
+  Colours colours{};
   for (int i = 0; i < table->ColorCount; ++i) {
     colours[i] = qRgb(table->Colors[i].Red, table->Colors[i].Green, table->Colors[i].Blue);
   }
-  if (scanned.transparent >= 0) colours[scanned.transparent] &= kColourBits;
-  QImage picture;
-  const QImage::Format format = scanned.transparent >= 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-  if (!QImageIOHandler::allocateImage(QSize(width, height), format, &picture)) return std::nullopt;
-  uchar* const bits = picture.bits();
-  const qsizetype stride = picture.bytesPerLine();
+  const bool alpha = scanned.transparent >= 0;
+  if (alpha) colours[scanned.transparent] &= kColourBits;
+  std::vector<const GifPixelType*> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    const GifPixelType* line = scanned.pixels.data() + static_cast<std::size_t>(width) * static_cast<std::size_t>(y);
-    auto* row = reinterpret_cast<QRgb*>(bits + stride * RowOfLine(y, height, frame.Interlace));
-    for (int x = 0; x < width; ++x) row[x] = colours[line[x]];
+    rows[static_cast<std::size_t>(RowOfLine(y, height, frame.Interlace))] =
+        scanned.pixels.data() + static_cast<std::size_t>(width) * static_cast<std::size_t>(y);
+  }
+  if (drawnPixels * 2 == QSize(width, height)) return HalveIndexedPicture(rows, width, colours, alpha);
+  QImage picture;
+  if (!QImageIOHandler::allocateImage(QSize(width, height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+                                      &picture)) {
+    return std::nullopt;
+  }
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < width; ++x) row[x] = colours[rows[static_cast<std::size_t>(y)][x]];
   }
   return picture;
 }
@@ -196,7 +205,7 @@ QString TooLarge(QSize declared, int mostSide) {
 // A file that starts as a GIF and ends within its header is truncated:
 // giflib finds no screen in it, for want of bytes, and Qt's reader would only
 // say that it found nothing.
-GifPicture ReadGif(const QByteArray& bytes, int mostSide) {
+GifPicture ReadGif(const QByteArray& bytes, int mostSide, QSize drawnPixels) {
   Source source{bytes};
   int error = 0;
   const GifFile gif(DGifOpen(&source, ReadSource, &error));
@@ -211,7 +220,9 @@ GifPicture ReadGif(const QByteArray& bytes, int mostSide) {
     if (*end == ScanEnd::Truncated) return {{}, Truncated()};
     return ReadWithQt(bytes);
   }
-  if (std::optional<QImage> plain = PlainPicture(gif.get(), std::get<Scanned>(scan))) return {std::move(*plain), {}};
+  if (std::optional<QImage> plain = PlainPicture(gif.get(), std::get<Scanned>(scan), drawnPixels)) {
+    return {std::move(*plain), {}};
+  }
   return ReadWithQt(bytes);
 }
 

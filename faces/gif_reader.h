@@ -22,7 +22,9 @@ struct GifPicture {
 // would give a part of a picture or flood the log before it fails: a GIF
 // that ends before its first picture does is "truncated", and one whose
 // screen or first frame is wider or taller than mostSide is refused with its
-// size, before anything is made of it.
-GifPicture ReadGif(const QByteArray& bytes, int mostSide);
+// size, before anything is made of it. Where drawnPixels is half the
+// picture's size, giflib's picture comes already halved, as HalvePicture
+// halves it, without the whole picture ever being made.
+GifPicture ReadGif(const QByteArray& bytes, int mostSide, QSize drawnPixels = {});
 
 }  // namespace zarimbo

@@ -1,7 +1,7 @@
-#include "halve_picture.h"
+#include "faces/halve_picture.h"
 
-#include <cstdint>
 #include <stdexcept>
+#include <tuple>
 
 namespace zarimbo {
 namespace {
@@ -28,30 +28,54 @@ std::uint64_t Blend(std::uint64_t first, std::uint64_t second) {
   return ((first * kFirstWeight + second * kSecondWeight) >> 8) & kLanes;
 }
 
-// One pixel of the half from its 2 x 2: down each column first, then across.
-QRgb HalvePixel(const QRgb* top, const QRgb* bottom) {
-  const std::uint64_t left = Blend(Spread(top[0]), Spread(bottom[0]));
-  const std::uint64_t right = Blend(Spread(top[1]), Spread(bottom[1]));
-  return Gather(Blend(left, right));
+// The half of a picture of the given size, whose y-th row row(y) gives,
+// each of its pixels spread by spread: each pixel from its 2 x 2, down each
+// column first, then across.
+template <typename RowAt, typename SpreadOf>
+QImage Halve(QSize size, QImage::Format format, RowAt row, SpreadOf spread) {
+  if (size.width() % 2 != 0 || size.height() % 2 != 0) throw std::invalid_argument("a picture of odd size");
+  QImage half(size / 2, format);
+  const int width = half.width();
+  const int height = half.height();
+  for (int y = 0; y < height; ++y) {
+    const auto* top = row(2 * y);
+    const auto* bottom = row(2 * y + 1);
+    auto* out = reinterpret_cast<QRgb*>(half.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      // A 2 x 2 of one colour, as most of a card face is, halves to it.
+      const auto first = top[2 * x];
+      if (first == top[2 * x + 1] && first == bottom[2 * x] && first == bottom[2 * x + 1]) {
+        out[x] = Gather(spread(first));
+        continue;
+      }
+      const std::uint64_t left = Blend(spread(top[2 * x]), spread(bottom[2 * x]));
+      const std::uint64_t right = Blend(spread(top[2 * x + 1]), spread(bottom[2 * x + 1]));
+      out[x] = Gather(Blend(left, right));
+    }
+  }
+  return half;
 }
+
+// Qt's painter blends premultiplied colours; an opaque picture is its own.
+QImage::Format HalfFormat(bool alpha) { return alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32; }
 
 }  // namespace
 
 QImage HalvePicture(const QImage& picture) {
-  if (picture.width() % 2 != 0 || picture.height() % 2 != 0) throw std::invalid_argument("a picture of odd size");
-  // Qt's painter blends premultiplied colours; an opaque picture is its own.
-  const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+  const QImage::Format format = HalfFormat(picture.hasAlphaChannel());
   const QImage source = picture.convertToFormat(format);
-  QImage half(picture.size() / 2, format);
-  const int width = half.width();
-  const int height = half.height();
-  for (int y = 0; y < height; ++y) {
-    const auto* top = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y));
-    const auto* bottom = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y + 1));
-    auto* row = reinterpret_cast<QRgb*>(half.scanLine(y));
-    for (int x = 0; x < width; ++x) row[x] = HalvePixel(top + 2 * x, bottom + 2 * x);
+  return Halve(
+      source.size(), format, [&](int y) { return reinterpret_cast<const QRgb*>(source.constScanLine(y)); }, Spread);
+}
+
+QImage HalveIndexedPicture(std::span<const std::uint8_t* const> rows, int width, const Colours& colours, bool alpha) {
+  std::array<std::uint64_t, std::tuple_size_v<Colours>> spread{};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    spread[i] = Spread(alpha ? qPremultiply(colours[i]) : colours[i]);
   }
-  return half;
+  return Halve(
+      QSize(width, static_cast<int>(rows.size())), HalfFormat(alpha),
+      [&](int y) { return rows[static_cast<std::size_t>(y)]; }, [&](std::uint8_t index) { return spread[index]; });
 }
 
 }  // namespace zarimbo

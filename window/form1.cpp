@@ -72,7 +72,7 @@ void Form1::CreateTable() {
   }
   newCard_ = new PictureBox(table_, kDeckWidth, kDeckHeight, PictureBox::Fit::NaturalSize);
   newCard_->Move(kDeckLeft, kDeckTop);
-  newCard_->SetPicture([] { return QImage(QStringLiteral(":/card_back.gif")); });
+  newCard_->SetPicture([](QSize) { return QImage(QStringLiteral(":/card_back.gif")); });
   newCard_->SetEnabled(false);
   newCard_->setAccessibleName(tr("Deck"));
 
@@ -131,7 +131,8 @@ void Form1::ShowCardsLeft(int16_t cardsLeft) {
 }
 
 void Form1::ShowCard(int16_t index, CardNumber cardNumber) {
-  Pic(index).SetPicture([path = CardPicturePath(cardNumber)] { return ReadFace(path); }, cardNumber);
+  Pic(index).SetPicture([path = CardPicturePath(cardNumber)](QSize pixels) { return ReadFace(path, pixels); },
+                        cardNumber);
 }
 
 void Form1::ClearCard(int16_t index) { Pic(index).ClearPicture(); }

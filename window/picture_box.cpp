@@ -54,7 +54,7 @@ void PictureBox::Move(float left, float top) {
 void PictureBox::Reposition() { move(TwipsToPixels(left_), TwipsToPixels(top_)); }
 
 void PictureBox::SetPicture(PictureSource source, CardNumber card) {
-  QPixmap drawn = Drawn(source(), devicePixelRatioF());
+  QPixmap drawn = Drawn(source, devicePixelRatioF());
   source_ = std::move(source);
   Show(std::move(drawn), card);
 }
@@ -81,7 +81,7 @@ void PictureBox::Show(QPixmap drawn, CardNumber card) {
 void PictureBox::paintEvent(QPaintEvent*) {
   if (onScreen_.isNull()) return;
   const qreal ratio = devicePixelRatioF();
-  if (onScreen_.devicePixelRatio() != ratio) onScreen_ = Drawn(source_(), ratio);
+  if (onScreen_.devicePixelRatio() != ratio) onScreen_ = Drawn(source_, ratio);
   QPainter painter(this);
   painter.drawPixmap(QPointF(0, 0), onScreen_);
 }
@@ -94,10 +94,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
 // would blur; each of its pixels is widened instead to the whole screen
 // pixels it covers, 2 x 2 at a scale of 2 and alternately 1 and 2 at 1.5, so
 // the pattern keeps only its own colours.
-QPixmap PictureBox::Drawn(const QImage& picture, qreal ratio) const {
+QPixmap PictureBox::Drawn(const PictureSource& source, qreal ratio) const {
   const QSize pixels = size() * ratio;
+  QImage picture = source(pixels);
   QPixmap drawn;
-  if (fit_ == Fit::Stretch && picture.size() == pixels * 2) {
+  if (fit_ == Fit::Stretch && picture.size() == pixels) {
+    drawn = QPixmap::fromImage(std::move(picture));
+  } else if (fit_ == Fit::Stretch && picture.size() == pixels * 2) {
     drawn = QPixmap::fromImage(HalvePicture(picture));
   } else if (fit_ == Fit::Stretch) {
     QImage stretched(pixels, QImage::Format_ARGB32_Premultiplied);

@@ -35,8 +35,10 @@ class PictureBox : public QWidget, public PictureControl {
   bool HasPicture() const override { return !onScreen_.isNull(); }
 
   // Where a place's picture comes from: read once when the place is given it,
-  // and again only when the place is drawn at another screen scale.
-  using PictureSource = std::function<QImage()>;
+  // and again only when the place is drawn at another screen scale. Given
+  // the screen pixels that the place covers, it may give its picture drawn
+  // to them already.
+  using PictureSource = std::function<QImage(QSize screenPixels)>;
   // Shows the source's picture, replacing what was shown, with the card whose
   // face it is, if any. What the source throws leaves the place as it was.
   void SetPicture(PictureSource source, CardNumber card = 0);
@@ -78,7 +80,7 @@ class PictureBox : public QWidget, public PictureControl {
   // move behind the twips' back cannot go unnoticed.
   void CheckPlace() const;
   // Makes the picture as this place shows it at the given screen scale.
-  QPixmap Drawn(const QImage& picture, qreal ratio) const;
+  QPixmap Drawn(const PictureSource& source, qreal ratio) const;
   // Shows what is drawn, for the given card, telling a screen reader of a
   // change of card.
   void Show(QPixmap drawn, CardNumber card);

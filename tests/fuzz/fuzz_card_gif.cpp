@@ -1,11 +1,16 @@
 // Any bytes in a card's file: the reader the game uses gives a picture or
-// a failure, never a crash or a hang.
+// a failure, never a crash or a hang, and a picture read straight to half
+// its size is the picture halved.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
+#include "faces/card_face_file.h"
 #include "faces/gif_reader.h"
+#include "faces/halve_picture.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
   // Qt's GIF reader, which takes the GIFs that giflib does not, is a plugin
@@ -18,6 +23,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  zarimbo::ReadGif(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const zarimbo::GifPicture whole = zarimbo::ReadGif(bytes, zarimbo::kMostFaceSide);
+  const QSize half = whole.picture.size() / 2;
+  if (whole.picture.isNull() || half * 2 != whole.picture.size()) return 0;
+  const zarimbo::GifPicture halved = zarimbo::ReadGif(bytes, zarimbo::kMostFaceSide, half);
+  if (halved.picture.size() == half && halved.picture != zarimbo::HalvePicture(whole.picture)) {
+    std::fputs("the picture read to half its size is not the picture halved\n", stderr);
+    std::abort();
+  }
   return 0;
 }

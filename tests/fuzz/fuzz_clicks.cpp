@@ -48,7 +48,7 @@ class QuickForm final : public Form1 {
       return all;
     }();
     const QImage& face = faces[static_cast<std::size_t>(cardNumber)];
-    Pic(index).SetPicture([&face] { return face; }, cardNumber);
+    Pic(index).SetPicture([&face](QSize) { return face; }, cardNumber);
   }
 };
 

@@ -73,11 +73,11 @@ class CardPicturesTest : public QObject {
     PictureBox expected(nullptr, 1065, 1425, PictureBox::Fit::Stretch);
     PutCard("card10.gif", 10);
     form.ShowCard(0, 10);
-    expected.SetPicture([] { return ReadFace(Generated(10).toStdString()); });
+    expected.SetPicture([](QSize) { return ReadFace(Generated(10).toStdString()); });
     QCOMPARE(Drawn(place), Drawn(expected));
     PutCard("card10.gif", 11);
     form.ShowCard(0, 10);
-    expected.SetPicture([] { return ReadFace(Generated(11).toStdString()); });
+    expected.SetPicture([](QSize) { return ReadFace(Generated(11).toStdString()); });
     QCOMPARE(Drawn(place), Drawn(expected));
     QCOMPARE(place.Card(), CardNumber{10});
     QVERIFY(QFile::remove(Here("card10.gif")));

@@ -12,6 +12,7 @@
 
 #include "faces/card_face_file.h"
 #include "faces/gif_reader.h"
+#include "faces/halve_picture.h"
 
 using namespace zarimbo;
 
@@ -141,6 +142,30 @@ class GifReaderTest : public QObject {
     QCOMPARE(game.error, qt.error);
     QCOMPARE(game.picture.format(), qt.picture.format());
     QCOMPARE(game.picture, qt.picture);
+  }
+
+  // A card face is read straight to the size of its place: the picture
+  // halved as a picture read whole is halved. A GIF that Qt's reader reads
+  // comes whole, for the place to halve.
+  void readsStraightToHalfAsHalvingDoes_data() { readsAsQtDoes_data(); }
+
+  void readsStraightToHalfAsHalvingDoes() {
+    QFETCH(QByteArray, bytes);
+    const QImage whole = ReadGif(bytes, kMostFaceSide).picture;
+    const QSize half = whole.size() / 2;
+    const QImage read = ReadGif(bytes, kMostFaceSide, half).picture;
+    if (whole.isNull() || half * 2 != whole.size() || read.size() == whole.size()) {
+      QCOMPARE(read, whole);
+    } else {
+      QCOMPARE(read, HalvePicture(whole));
+    }
+  }
+
+  void everyFaceIsReadStraightToHalf() {
+    for (int card = 1; card <= 52; ++card) {
+      const QByteArray face = FileBytes(QStringLiteral(ZARIMBO_CARD_DIR "/card%1.gif").arg(card));
+      QCOMPARE(ReadGif(face, kMostFaceSide, QSize(71, 95)).picture.size(), QSize(71, 95));
+    }
   }
 
   // Where Qt's reader gives part of a picture, or floods the log with the

@@ -309,3 +309,13 @@ e2e_label_is() { # CAPTION OTHER-CAPTION...
 e2e_save_window() { # FILE
   e2e_probe save "$1" "$E2E_WX" "$E2E_WY" "$E2E_WW" "$E2E_WH"
 }
+
+# Skips the test, or fails it on CI, when Qt's Wayland plugin is missing:
+# the game's own line when no display opens says so, and there is no
+# compositor at this socket.
+e2e_require_wayland_plugin() {
+  local said
+  said=$(env -u DISPLAY QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+    WAYLAND_DISPLAY="$E2E_DIR/no-compositor" "$ZARIMBO_PROGRAM" 2>&1 >/dev/null) || true
+  [[ $said != *"plugin is not installed"* ]] || missing_part "${said#*: Wayland: }"
+}

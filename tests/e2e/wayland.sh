@@ -31,11 +31,7 @@ WL_PANEL_HEIGHT=32
 
 e2e_note "what the test needs"
 require_tools xdotool
-# The game's own line when no display opens says whether Qt's Wayland plugin
-# is there; there is no compositor at this socket.
-said=$(env -u DISPLAY QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-  WAYLAND_DISPLAY="$E2E_DIR/no-compositor" "$ZARIMBO_PROGRAM" 2>&1 >/dev/null) || true
-[[ $said != *"plugin is not installed"* ]] || missing_part "${said#*: Wayland: }"
+e2e_require_wayland_plugin
 # The X server of the X11 run, then the one that weston shows its output in.
 e2e_start_display
 x11_display=$DISPLAY

@@ -12,9 +12,7 @@ source "$(dirname "$0")/../support/servers/mutter.sh"
 
 e2e_note "what the test needs"
 require_tools xdotool
-said=$(env -u DISPLAY QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-  WAYLAND_DISPLAY="$E2E_DIR/no-compositor" "$ZARIMBO_PROGRAM" 2>&1 >/dev/null) || true
-[[ $said != *"plugin is not installed"* ]] || missing_part "${said#*: Wayland: }"
+e2e_require_wayland_plugin
 e2e_start_display
 mutter_start "$E2E_DIR/mutter" || missing_part "$SERVER_PROBLEM"
 # Its window is named, though not in a way that xdotool finds.

@@ -11,10 +11,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
 MUTTER_OUTPUT=1024x600
 MUTTER_SOCKET=wayland-private
 
-# Whether the compositor at the socket answers, with its shell for windows.
-mutter_ready() { # SOCKET
-  WAYLAND_DISPLAY=$1 wayland-info | grep -q "'xdg_wm_base'"
-}
 
 # Starts a session bus and mutter, and exports WAYLAND_DISPLAY, the
 # socket's full path (see server.sh). The X server must be up.
@@ -36,6 +32,6 @@ mutter_start() { # DIR
     MUTTER_DEBUG_DUMMY_MODE_SPECS="$MUTTER_OUTPUT" \
     mutter --nested --wayland --no-x11 --wayland-display="$MUTTER_SOCKET" || return 1
   SERVER_ADDRESS=$dir/runtime/$MUTTER_SOCKET
-  server_wait_ready mutter "$dir/mutter.log" mutter_ready "$SERVER_ADDRESS" || return 1
+  server_wait_ready mutter "$dir/mutter.log" wayland_shell_ready "$SERVER_ADDRESS" || return 1
   export WAYLAND_DISPLAY=$SERVER_ADDRESS
 }

@@ -111,3 +111,9 @@ server_stop_all() {
   local pids=("${SERVER_PIDS[@]}") i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do server_stop "${pids[i]}"; done
 }
+
+# Whether the Wayland compositor at the socket answers, with its shell for
+# windows: a client finds the shell's interface among its globals.
+wayland_shell_ready() { # SOCKET
+  WAYLAND_DISPLAY=$1 wayland-info | grep -q "'xdg_wm_base'"
+}

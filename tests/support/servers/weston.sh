@@ -14,11 +14,6 @@ WESTON_OUTPUT_WIDTH=1024
 WESTON_OUTPUT_HEIGHT=600
 WESTON_SOCKET=wayland-private
 
-# Whether the compositor at the socket answers, with its desktop shell: a
-# client finds the shell's interface for windows among its globals.
-weston_ready() { # SOCKET
-  WAYLAND_DISPLAY=$1 wayland-info | grep -q "'xdg_wm_base'"
-}
 
 # Starts the compositor and exports WAYLAND_DISPLAY, the socket's full path
 # (see server.sh). The X server must be up.
@@ -38,6 +33,6 @@ weston_start() { # DIR
     weston --backend=x11-backend.so --use-pixman --no-config --idle-time=0 --debug \
     --width="$WESTON_OUTPUT_WIDTH" --height="$WESTON_OUTPUT_HEIGHT" --socket="$WESTON_SOCKET" || return 1
   SERVER_ADDRESS=$dir/runtime/$WESTON_SOCKET
-  server_wait_ready weston "$dir/weston.log" weston_ready "$SERVER_ADDRESS" || return 1
+  server_wait_ready weston "$dir/weston.log" wayland_shell_ready "$SERVER_ADDRESS" || return 1
   export WAYLAND_DISPLAY=$SERVER_ADDRESS
 }

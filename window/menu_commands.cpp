@@ -3,9 +3,11 @@
 #include <QPushButton>
 
 #include "game/pyramid.h"
+#include "window/announcer.h"
 #include "window/form1.h"
 #include "window/own_title_bar.h"
 #include "window/rules_text.h"
+#include "window/spoken_play.h"
 
 namespace zarimbo {
 
@@ -13,6 +15,8 @@ void Form1::mnuGame_Click() {
   game_.NewDeal();
   ShowPyramid(*this, game_.State());
   newCard_->SetEnabled(true);
+  DescribePlaces();
+  announcer_->Say(SayNewGame());
 }
 
 // A message over the table, not a window of its own: it keeps its size and

@@ -190,8 +190,12 @@ e2e_no_window() { # PATTERN
 # the top-left corner of its client area on the screen.
 e2e_wait_table() {
   E2E_MAIN=$(e2e_wait_window '^Zarimbo$' 30)
-  local WINDOW X Y WIDTH HEIGHT SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$E2E_MAIN")"
+  local X Y WIDTH HEIGHT
+  # xwininfo's corner is where the window stands on the screen, also inside
+  # the frame of a window manager, which xdotool's geometry counts twice.
+  read -r X Y WIDTH HEIGHT < <(xwininfo -id "$E2E_MAIN" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+         /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
   E2E_WX=$X E2E_WY=$Y E2E_WW=$WIDTH E2E_WH=$HEIGHT
   # The client area is what lies below the menu bar.
   E2E_TX=$X

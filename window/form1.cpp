@@ -168,14 +168,17 @@ CardNumber Form1::ChosenCard() const {
   return state.SelCount == 1 ? state.Deck(state.Sel(1)) : CardNumber{0};
 }
 
-// Set only where it changes: each change is sent to assistive technology.
+// Before the first deal every place, empty, says how to start. Set only
+// where it changes: each change is sent to assistive technology.
 void Form1::DescribePlaces() {
   const auto describe = [](QWidget& place, const QString& description) {
     if (place.accessibleDescription() != description) place.setAccessibleDescription(description);
   };
-  for (int16_t slot = 0; slot < kPyramidCards; ++slot)
-    describe(Pic(slot), DescribePyramidSlot(slot, IsFree(*this, slot) == kTrue));
-  describe(Pic(kStockPlace), game_.Dealt() ? DescribeStockPlace() : HowToStart());
+  const bool dealt = game_.Dealt();
+  for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+    describe(Pic(slot), dealt ? DescribePyramidSlot(slot, IsFree(*this, slot) == kTrue) : HowToStart());
+  }
+  describe(Pic(kStockPlace), dealt ? DescribeStockPlace() : HowToStart());
 }
 
 }  // namespace zarimbo

@@ -126,13 +126,13 @@ class SpokenPlayTest : public QObject {
     QCOMPARE(shown.heard, QStringList{said});
   }
 
-  // Before the first deal every place says how to start, and so does the
-  // stock place, where the focus opens, when it gets the focus.
+  // Before the first deal every place says how to start when pressed, and
+  // when it gets the focus, as the stock place, where the focus opens, does.
   void beforeTheFirstDeal() {
     ShownTable shown;
     QVERIFY(shown.exposed);
-    QCOMPARE(Description(shown.form.Pic(kStockPlace)), QString("Press Ctrl+N for a new game"));
     for (const int16_t place : {int16_t{0}, int16_t{21}, kStockPlace}) {
+      QCOMPARE(Description(shown.form.Pic(place)), QString("Press Ctrl+N for a new game"));
       shown.heard.clear();
       shown.form.Pic_Click(place);
       QCOMPARE(shown.heard, QStringList{"Press Ctrl+N for a new game"});

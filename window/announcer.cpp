@@ -37,23 +37,22 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   setFixedSize(0, 0);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  // Hidden until its first message, so that it does not come into sight
-  // with the window and have a screen reader say an empty notification.
-  hide();
 }
 
 // Orca 43 reads a notification out each time it comes into sight, and no
 // other change Qt 6.4 can tell it: Qt sends a changed name or description
-// without the new text, and Orca then says nothing. So the message is
-// given as the name of a notification that is hidden and shown again. The
+// without the new text, and Orca then says nothing. So the message is given
+// as the name of a notification, which is then said to come into sight; it
+// has no size, so there is nothing to show or hide on the screen, and
+// telling so costs nothing while no assistive technology listens. The
 // name's change is told as well, so that no reader keeps the old one.
 void Announcer::Say(const QString& message) {
   if (message.isEmpty()) return;
-  hide();
   message_ = message;
   QAccessibleEvent renamed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
-  show();
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace zarimbo

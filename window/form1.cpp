@@ -150,7 +150,8 @@ void Form1::Pic_Click(int16_t Index) {
   press.cardsLeft = static_cast<int16_t>(kPyramidCards - game_.State().RemovedCount);
   press.stockAfter = Pic(kStockPlace).Card();
   announcer_->Say(SayPlacePress(press, HowToStart()));
-  DescribePlaces();
+  // Only a card that leaves the table can free another.
+  if (press.click == PlaceClick::kRemoved) DescribePlaces();
 }
 
 void Form1::NewCard_Click() {

@@ -1,7 +1,8 @@
 // What a player who cannot see the table is told: each press says its result
-// once, as a notification that comes into sight with the result as its name
-// (a screen reader reads a notification out as it does), and each card place
-// describes whether it is free and where it lies.
+// as the name of a notification (a screen reader reads a notification out
+// as it comes into sight, which the window tells it at each press; the test
+// of play by ear hears that with the real screen reader), and each card
+// place describes whether it is free and where it lies.
 #include <QAccessible>
 #include <QLabel>
 #include <QList>
@@ -28,22 +29,8 @@ QAccessibleInterface* Teller(Form1& form) {
   return nullptr;
 }
 
-// Writes down the name of the notification each time it comes into sight,
-// which is when a screen reader reads it out.
-class Listener : public QObject {
- public:
-  explicit Listener(QAccessibleInterface* teller) : teller_(teller) { teller->object()->installEventFilter(this); }
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) heard << teller_->text(QAccessible::Name);
-    return false;
-  }
-
-  QStringList heard;
-
- private:
-  QAccessibleInterface* teller_;
-};
+// What the notification says now: what the window said last.
+QString Said(Form1& form) { return Teller(form)->text(QAccessible::Name); }
 
 // Bottom row, slots 21..27: King, Six, Seven, Ace, Queen of Clubs, Six of
 // Diamonds, Five of Clubs; the apex is the Two of Clubs, slot 15 the Jack of
@@ -65,19 +52,6 @@ void Play(Form1& form, int press) {
 QString Description(QWidget& place) {
   return QAccessible::queryAccessibleInterface(&place)->text(QAccessible::Description);
 }
-
-// A table window on the screen, where the notification can come into sight.
-struct ShownTable {
-  ShownTable() {
-    form.show();
-    exposed = QTest::qWaitForWindowExposed(&form);
-  }
-  TableFixture table;
-  Form1& form = table.form;
-  bool exposed = false;
-  Listener listener{Teller(form)};
-  QStringList& heard = listener.heard;
-};
 
 }  // namespace
 
@@ -117,52 +91,46 @@ class SpokenPlayTest : public QObject {
   void eachPressSaysItsResult() {
     QFETCH(QList<int>, presses);
     QFETCH(QString, said);
-    ShownTable shown;
-    QVERIFY(shown.exposed);
-    shown.table.Deal(PlayDeck());
-    for (qsizetype i = 0; i + 1 < presses.size(); ++i) Play(shown.form, presses[i]);
-    shown.heard.clear();
-    Play(shown.form, presses.last());
-    QCOMPARE(shown.heard, QStringList{said});
+    TableFixture table;
+    table.Deal(PlayDeck());
+    for (qsizetype i = 0; i + 1 < presses.size(); ++i) Play(table.form, presses[i]);
+    QVERIFY(Said(table.form) != said);
+    Play(table.form, presses.last());
+    QCOMPARE(Said(table.form), said);
   }
 
   // Before the first deal every place says how to start when pressed, and
   // when it gets the focus, as the stock place, where the focus opens, does.
   void beforeTheFirstDeal() {
-    ShownTable shown;
-    QVERIFY(shown.exposed);
+    TableFixture table;
+    QCOMPARE(Said(table.form), QString());
     for (const int16_t place : {int16_t{0}, int16_t{21}, kStockPlace}) {
-      QCOMPARE(Description(shown.form.Pic(place)), QString("Press Ctrl+N for a new game"));
-      shown.heard.clear();
-      shown.form.Pic_Click(place);
-      QCOMPARE(shown.heard, QStringList{"Press Ctrl+N for a new game"});
+      QCOMPARE(Description(table.form.Pic(place)), QString("Press Ctrl+N for a new game"));
+      table.form.Pic_Click(place);
+      QCOMPARE(Said(table.form), QString("Press Ctrl+N for a new game"));
     }
   }
 
   // New Game, also in the middle of a game, says so; the label on the screen
   // keeps its text.
   void newGame() {
-    ShownTable shown;
-    QVERIFY(shown.exposed);
-    shown.form.mnuGame_Click();
-    QCOMPARE(shown.heard, QStringList{"New game. 28 cards"});
-    shown.form.Pic_Click(0);
-    shown.heard.clear();
-    shown.form.mnuGame_Click();
-    QCOMPARE(shown.heard, QStringList{"New game. 28 cards"});
-    QCOMPARE(shown.form.lblLeft().text(), QString("Cards left 28"));
+    TableFixture table;
+    table.form.mnuGame_Click();
+    QCOMPARE(Said(table.form), QString("New game. 28 cards"));
+    table.form.Pic_Click(0);
+    table.form.mnuGame_Click();
+    QCOMPARE(Said(table.form), QString("New game. 28 cards"));
+    QCOMPARE(table.form.lblLeft().text(), QString("Cards left 28"));
   }
 
   void theDeckWithNoStockLeft() {
-    ShownTable shown;
-    QVERIFY(shown.exposed);
-    shown.table.Deal(PlayDeck());
-    GameState state = shown.table.State();
+    TableFixture table;
+    table.Deal(PlayDeck());
+    GameState state = table.State();
     state.DeckCount = kPyramidCards;
-    shown.form.game().SetState(state);
-    shown.heard.clear();
-    shown.form.NewCard_Click();
-    QCOMPARE(shown.heard, QStringList{"The stock is empty"});
+    table.form.game().SetState(state);
+    table.form.NewCard_Click();
+    QCOMPARE(Said(table.form), QString("The stock is empty"));
   }
 
   // Each pyramid card tells whether it is free and where it lies: its row
@@ -185,18 +153,18 @@ class SpokenPlayTest : public QObject {
     QCOMPARE(Description(form.Pic(16)), QString("Covered, row 6, card 2"));
   }
 
-  // What tells the player is a notification named by what it said last,
-  // with nothing of it on the table: it has no size, and it did not come
-  // into sight with the window.
+  // What tells the player is a notification with nothing of it on the
+  // table: it is there from the start, with no size, and says nothing until
+  // there is something to say.
   void theTellerIsANotification() {
-    ShownTable shown;
-    QVERIFY(shown.exposed);
-    QAccessibleInterface* teller = Teller(shown.form);
-    QVERIFY(teller->state().invisible);
-    shown.form.mnuGame_Click();
-    QCOMPARE(teller->text(QAccessible::Name), QString("New game. 28 cards"));
+    TableFixture table;
+    table.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table.form));
+    QAccessibleInterface* teller = Teller(table.form);
+    QVERIFY(teller != nullptr);
     QVERIFY(!teller->state().invisible);
     QVERIFY(teller->rect().isEmpty());
+    QCOMPARE(teller->text(QAccessible::Name), QString());
   }
 };
 

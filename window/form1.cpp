@@ -160,9 +160,7 @@ void Form1::NewCard_Click() {
   announcer_->Say(SayDeckPress(Pic(kStockPlace).Card(), chosen));
 }
 
-QString Form1::HowToStart() const {
-  return zarimbo::HowToStart(mnuGame_->shortcut().toString(QKeySequence::NativeText));
-}
+QString Form1::HowToStart() const { return SayHowToStart(mnuGame_->shortcut().toString(QKeySequence::NativeText)); }
 
 CardNumber Form1::ChosenCard() const {
   const GameState& state = game_.State();

@@ -73,7 +73,7 @@ QStringList NotFree(const PlacePress& press) {
 
 }  // namespace
 
-QString HowToStart(const QString& newGameKey) {
+QString SayHowToStart(const QString& newGameKey) {
   //: Tells a player how to begin before anything is dealt. %1 is the key of New Game.
   return QCoreApplication::translate("SpokenPlay", "Press %1 for a new game").arg(newGameKey);
 }

@@ -24,7 +24,7 @@ struct PlacePress {
 
 // How to start a game, with the key of New Game: "Press Ctrl+N for a new
 // game".
-QString HowToStart(const QString& newGameKey);
+QString SayHowToStart(const QString& newGameKey);
 // What a press on a card place came to; howToStart is what a press before
 // the first deal says.
 QString SayPlacePress(const PlacePress& press, const QString& howToStart);

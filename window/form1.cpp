@@ -152,6 +152,7 @@ void Form1::Pic_Click(int16_t Index) {
   announcer_->Say(SayPlacePress(press, HowToStart()));
   // Only a card that leaves the table can free another.
   if (press.click == PlaceClick::kRemoved) DescribePlaces();
+  PassFocusOn();
 }
 
 void Form1::NewCard_Click() {
@@ -165,6 +166,13 @@ QString Form1::HowToStart() const { return SayHowToStart(mnuGame_->shortcut().to
 CardNumber Form1::ChosenCard() const {
   const GameState& state = game_.State();
   return state.SelCount == 1 ? state.Deck(state.Sel(1)) : CardNumber{0};
+}
+
+// To the next place in Tab order, as Qt would have passed it on when the
+// card was hidden (see PictureBox).
+void Form1::PassFocusOn() {
+  const QWidget* focus = focusWidget();
+  if (focus != nullptr && focus->isHidden()) focusNextPrevChild(true);
 }
 
 // Before the first deal every place, empty, says how to start. Set only

@@ -72,6 +72,8 @@ class Form1 : public QMainWindow, public Table {
   QString HowToStart() const;
   CardNumber ChosenCard() const;
   void DescribePlaces();
+  // Passes the focus on from a card that left the table with it.
+  void PassFocusOn();
 
   SoundCue playWave_;
   ClockedRandom random_;

@@ -5,8 +5,9 @@
 # that writes every text it is given to a file. The game is played with keys
 # alone, and after each key the test waits for what Orca says: the card
 # reached, whether it is free or covered and where it lies, and the result
-# of each press. At the end, the results heard are exactly those of the
-# presses, each once.
+# of each press, before the place the focus passes to when the card that had
+# it leaves. At the end, the results heard are exactly those of the presses,
+# each once.
 here=$(dirname "$0")
 source "$here/session.sh"
 source "$here/deals.sh"
@@ -71,10 +72,11 @@ hear() { # LINE...
     e2e_fail "Orca did not say $(printf '"%s" ' "$@")after the keys; it said: $(transcript | tr '\n' '|')"
 }
 
-# Waits for the result of a press, said as a notification.
-hear_result() { # TEXT
+# Waits for the result of a press, said as a notification, and for the
+# lines given to be said after it.
+hear_result() { # TEXT LINE...
   RESULTS+=("notification $1.")
-  hear "notification $1."
+  hear "notification $1." "${@:2}"
 }
 
 # What Orca says of a card when it gets the focus.
@@ -155,11 +157,23 @@ take_away() { # SLOT
 
 name_of() { card_name "${PLAYED[$1]}"; }
 
+# What Orca says of the place the focus passes to when the card that had it
+# leaves the bottom row: the next card of the row still there, or else the
+# deck, where the Tab order starts again.
+focus_after() { # SLOT
+  local slot
+  for slot in "${bottom[@]}"; do
+    ((slot > $1)) && echo "$(name_of "$slot") push button." && return
+  done
+  echo "Deck push button."
+}
+
 e2e_note "a king goes, with the count"
 go_to_bottom "$E2E_KING"
 press space
-hear_result "$(name_of "$E2E_KING") removed. 27 of 28 cards left"
 take_away "$E2E_KING"
+# The result first, then where the focus went.
+hear_result "$(name_of "$E2E_KING") removed. 27 of 28 cards left" "$(focus_after "$E2E_KING")"
 
 e2e_note "a pair goes, with the count"
 go_to_bottom "$E2E_PAIR_A"
@@ -167,9 +181,10 @@ press space
 hear_result "$(name_of "$E2E_PAIR_A") chosen"
 go_to_bottom "$E2E_PAIR_B"
 press Return
-hear_result "$(name_of "$E2E_PAIR_A") and $(name_of "$E2E_PAIR_B") removed. 25 of 28 cards left"
 take_away "$E2E_PAIR_A"
 take_away "$E2E_PAIR_B"
+hear_result "$(name_of "$E2E_PAIR_A") and $(name_of "$E2E_PAIR_B") removed. 25 of 28 cards left" \
+  "$(focus_after "$E2E_PAIR_B")"
 
 e2e_note "two cards that do not make 13"
 go_to_bottom "$OTHER_A"

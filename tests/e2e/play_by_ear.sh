@@ -29,6 +29,7 @@ orca_start "$E2E_DIR/orca" "$SPOKEN" || missing_part "$SERVER_PROBLEM"
 keep_transcript() {
   local status=$?
   [[ -z ${E2E_TRANSCRIPT:-} ]] || cp "$SPOKEN" "$E2E_TRANSCRIPT" || true
+  [[ -z ${E2E_ORCA_LOG:-} ]] || cp "$E2E_DIR/orca/orca-debug.log" "$E2E_ORCA_LOG" || true
   (exit "$status")
   e2e_cleanup
 }
@@ -67,9 +68,12 @@ press() { # KEY...
 }
 
 # Waits for Orca to say the lines given, in that order, since the last key.
+# When it does not, the end of Orca's own log says what it was doing.
 hear() { # LINE...
-  e2e_poll "$HEAR_SECONDS" said_in_order "$@" ||
-    e2e_fail "Orca did not say $(printf '"%s" ' "$@")after the keys; it said: $(transcript | tr '\n' '|')"
+  e2e_poll "$HEAR_SECONDS" said_in_order "$@" && return
+  echo "--- the end of Orca's debug log:" >&2
+  tail -n 60 "$E2E_DIR/orca/orca-debug.log" >&2
+  e2e_fail "Orca did not say $(printf '"%s" ' "$@")after the keys; it said: $(transcript | tr '\n' '|')"
 }
 
 # Waits for the result of a press, said as a notification, and for the

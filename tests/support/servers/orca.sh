@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
 # bus and SPEECHD_ADDRESS exported by the other servers. SPOKEN is the file
 # the speech server writes each spoken text to: Orca is ready once it has
 # said that it is on, which shows it reached the speech server. Orca's
-# debug log is DIR/orca-debug.log. SERVER_PID is Orca's.
+# debug log is DIR/orca-debug.log.
 orca_start() { # DIR SPOKEN
   local dir=$1 spoken=$2
   server_require openbox openbox || return 1
@@ -24,7 +24,17 @@ orca_start() { # DIR SPOKEN
   server_wait_ready openbox "$dir/openbox.log" orca_window_manager_running || return 1
 
   orca_write_settings "$dir/prefs"
-  server_launch TERM "$dir/orca.log" "$dir/orca.log" "${own_env[@]}" \
+  # Orca will not start while the user has another Orca running, on whatever
+  # display, and asks pgrep: on the test's own desktop there is none, which
+  # is what the pgrep that Orca finds first says.
+  mkdir -p "$dir/bin"
+  printf '#!/bin/sh\n# No other Orca is on this desktop.\nexit 1\n' >"$dir/bin/pgrep"
+  chmod +x "$dir/bin/pgrep"
+  # Orca takes a signal only once its event loop next wakes, which on an idle
+  # desktop may be never; so it runs under a shell that kills it outright on
+  # SIGTERM. Everything it keeps is in the folder: nothing is lost.
+  server_launch TERM "$dir/orca.log" "$dir/orca.log" "${own_env[@]}" PATH="$dir/bin:$PATH" \
+    bash -c 'trap "kill -KILL \$orca" TERM; "$@" & orca=$!; wait "$orca"' orca \
     orca --user-prefs "$dir/prefs" --debug-file "$dir/orca-debug.log" || return 1
   server_wait_ready Orca "$dir/orca.log" grep -qx 'Screen reader on.' "$spoken" || return 1
 }

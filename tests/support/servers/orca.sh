@@ -17,8 +17,10 @@ orca_start() { # DIR SPOKEN
   server_require openbox openbox || return 1
   server_require orca orca || return 1
   mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache" "$dir/prefs"
-  local own_env=(env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
-    XDG_CACHE_HOME="$dir/cache" GSETTINGS_BACKEND=memory)
+  # In English whatever the locale of the one running the tests, so that
+  # what it says, its ready sign among it, is known.
+  local own_env=(env -u LANGUAGE LC_ALL=C.UTF-8 HOME="$dir/home" XDG_CONFIG_HOME="$dir/config"
+    XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" GSETTINGS_BACKEND=memory)
 
   server_launch TERM "$dir/openbox.log" "$dir/openbox.log" "${own_env[@]}" openbox || return 1
   server_wait_ready openbox "$dir/openbox.log" orca_window_manager_running || return 1

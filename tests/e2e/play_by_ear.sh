@@ -250,8 +250,14 @@ mapfile -t notifications < <(grep '^notification ' "$SPOKEN")
 [[ ${notifications[*]} == "${RESULTS[*]}" ]] ||
   e2e_fail "the notifications said: $(printf '%s|' "${notifications[@]}"), not $(printf '%s|' "${RESULTS[@]}")"
 
+# Qt hands each key to the screen reader first and holds it until the
+# answer comes: a key released just as Ctrl+X ends the game would be held
+# for good, which the sanitizers count as a leak of Qt's. So the keys are
+# let go only once the game has ended.
 e2e_note "Ctrl+X ends the game"
-press ctrl+x
+HEARD=$(wc -l <"$SPOKEN")
+timeout 10 xdotool windowfocus --sync "$E2E_MAIN" keydown ctrl+x || e2e_fail "could not press Ctrl+X"
 e2e_wait_exit 10
+xdotool keyup ctrl+x
 ((E2E_STATUS == 0)) || e2e_fail "Exit ended the game with status $E2E_STATUS"
 echo "PASS"

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game_state.h"
+#include "place_click.h"
 #include "random_source.h"
 #include "table.h"
 
@@ -19,8 +20,9 @@ class Game {
   // The new cards are not shown yet.
   void NewDeal();
 
-  // A click on card place Index, 0..28: select, pair and remove.
-  void Pic_Click(int16_t Index);
+  // A click on card place Index, 0..28: select, pair and remove. Says what
+  // the click came to.
+  PlaceClick Pic_Click(int16_t Index);
 
   // A click on the deck: turns the stock on and drops any selection.
   void NewCard_Click();
@@ -38,7 +40,8 @@ class Game {
   bool TakesClick(int16_t index) const;
   void Select(int16_t index);
   void RemoveKing(int16_t index);
-  void TryPair();
+  // Whether the two cards chosen made 13 and were removed.
+  bool TryPair();
   void RemovePyramidCard(int16_t slot);
   void RemoveStockCard(int16_t p);
   void ShowStockCard();

@@ -5,20 +5,24 @@
 
 namespace zarimbo {
 
-void Game::Pic_Click(int16_t Index) {
+PlaceClick Game::Pic_Click(int16_t Index) {
   // Before the first deal the places are blank; a click on one means nothing.
-  if (!Dealt()) return;
+  if (!Dealt()) return PlaceClick::kNoGame;
+  PlaceClick result = PlaceClick::kChosen;
   if (!TakesClick(Index)) {
     state_.SelCount = 0;
+    result = PlaceClick::kNotFree;
   } else {
     Select(Index);
     if (CardValue(state_.Deck(state_.Sel(1))) == kKingValue) {
       RemoveKing(Index);
+      result = PlaceClick::kRemoved;
     } else if (state_.SelCount == 2) {
-      TryPair();
+      result = TryPair() ? PlaceClick::kRemoved : PlaceClick::kNoPair;
     }
   }
   WriteLabel();
+  return result;
 }
 
 bool Game::TakesClick(int16_t index) const {
@@ -43,11 +47,11 @@ void Game::RemoveKing(int16_t index) {
   }
 }
 
-void Game::TryPair() {
+bool Game::TryPair() {
   state_.SelCount = 0;
   const int16_t first = state_.Sel(1);
   const int16_t second = state_.Sel(2);
-  if (CardValue(state_.Deck(first)) + CardValue(state_.Deck(second)) != kPairSum) return;
+  if (CardValue(state_.Deck(first)) + CardValue(state_.Deck(second)) != kPairSum) return false;
   table_.PlayWave(kCardCue);
   // The first card clicked leaves first: a stock card closes its gap in the
   // deck before a pyramid picture moves.
@@ -61,6 +65,7 @@ void Game::TryPair() {
   for (const int16_t p : {first, second}) {
     if (p <= kPyramidCards) ++state_.RemovedCount;
   }
+  return true;
 }
 
 void Game::RemovePyramidCard(int16_t slot) {

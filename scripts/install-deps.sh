@@ -36,6 +36,10 @@ packages=(
   # bus with AT-SPI's bus launcher and registry, and an AT-SPI client for
   # Debian's own python3
   dbus-daemon at-spi2-core python3-pyatspi
+  # tests: the screen reader a blind player hears the game through, its
+  # speech server (whose output module the tests point at a file) and the
+  # window manager it expects to find on the display
+  orca speech-dispatcher openbox
   # tests: the formatter whose style the sources keep
   clang-format
   # tests: the Windows cross build of everything that needs no Qt

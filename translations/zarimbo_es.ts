@@ -241,6 +241,89 @@
     </message>
 </context>
 <context>
+    <name>SpokenPlay</name>
+    <message>
+        <source>. </source>
+        <extracomment>Ends one sentence of a spoken message and starts the next.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <extracomment>Said when the card chosen towards a pair is chosen no more. %1 is the card.</extracomment>
+        <translation>Elección anulada: %1</translation>
+    </message>
+    <message>
+        <source>Stock: %1</source>
+        <extracomment>Said when the stock place shows a new card. %1 is the card.</extracomment>
+        <translation>Carta descubierta: %1</translation>
+    </message>
+    <message>
+        <source>The stock place is empty</source>
+        <extracomment>Said when the stock place has been left without a card.</extracomment>
+        <translation>No hay carta descubierta</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cards left</source>
+        <extracomment>Said after cards were removed: %1 is how many of the pyramid&apos;s %2 cards are left.</extracomment>
+        <translation>Quedan %1 de %2 cartas</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <extracomment>Said when a king has been removed. %1 is the king.</extracomment>
+        <translation>Carta retirada: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <extracomment>Said when a pair that makes 13 has been removed. %1 and %2 are the two cards.</extracomment>
+        <translation>Cartas retiradas: %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not make 13</source>
+        <extracomment>Said when two cards chosen do not add up to 13. %1 and %2 are the cards.</extracomment>
+        <translation>%1 y %2 no suman 13</translation>
+    </message>
+    <message>
+        <source>%1 is covered</source>
+        <extracomment>Said when a card that another card lies on is pressed. %1 is the card.</extracomment>
+        <translation>Carta tapada: %1</translation>
+    </message>
+    <message>
+        <source>Press %1 for a new game</source>
+        <extracomment>Tells a player how to begin before anything is dealt. %1 is the key of New Game.</extracomment>
+        <translation>Pulsa %1 para una partida nueva</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said when a card is chosen as the first of a pair. %1 is the card.</extracomment>
+        <translation>Carta elegida: %1</translation>
+    </message>
+    <message>
+        <source>The stock is empty</source>
+        <extracomment>Said when the deck is pressed and no stock card is left to turn.</extracomment>
+        <translation>El mazo está vacío</translation>
+    </message>
+    <message>
+        <source>New game. %1 cards</source>
+        <extracomment>Said when a new game has been dealt. %1 is the number of cards in the pyramid.</extracomment>
+        <translation>Nueva partida. %1 cartas</translation>
+    </message>
+    <message>
+        <source>Free, row %1, card %2</source>
+        <extracomment>A pyramid card that may be played: %1 is its row from the top, %2 its place in the row from the left.</extracomment>
+        <translation>Libre, fila %1, carta %2</translation>
+    </message>
+    <message>
+        <source>Covered, row %1, card %2</source>
+        <extracomment>A pyramid card that a card of the row below still lies on: %1 is its row, %2 its place in the row.</extracomment>
+        <translation>Tapada, fila %1, carta %2</translation>
+    </message>
+    <message>
+        <source>Stock place</source>
+        <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
+        <translation>Carta descubierta</translation>
+    </message>
+</context>
+<context>
     <name>zarimbo::Form1</name>
     <message>
         <source>Deck</source>

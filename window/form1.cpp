@@ -8,9 +8,11 @@
 #include "faces/card_face_file.h"
 #include "game/pyramid.h"
 #include "program/version.h"
+#include "window/announcer.h"
 #include "window/keyboard_play.h"
 #include "window/place_accessibility.h"
 #include "window/screen_place.h"
+#include "window/spoken_play.h"
 #include "window/table_colours.h"
 #include "window/table_layout.h"
 #include "window/twips.h"
@@ -48,6 +50,9 @@ Form1::Form1(SoundCue playWave) : playWave_(std::move(playWave)), game_(*this, r
   CreateTable();
   CreateMenus();
   PlaceOnScreen();
+  // Beside the table rather than on it, as it is no part of what is seen.
+  announcer_ = new Announcer(this);
+  DescribePlaces();
 }
 
 // The table itself opens at its fixed place, the menu bar and any frame the
@@ -137,8 +142,53 @@ void Form1::ShowCard(int16_t index, CardNumber cardNumber) {
 
 void Form1::ClearCard(int16_t index) { Pic(index).ClearPicture(); }
 
-void Form1::Pic_Click(int16_t Index) { game_.Pic_Click(Index); }
+// Each press is told to the player by its result, as a player who looks at
+// the table sees it.
+void Form1::Pic_Click(int16_t Index) {
+  PlacePress press{};
+  press.card = Pic(Index).Card();
+  press.chosen = ChosenCard();
+  press.stockBefore = Pic(kStockPlace).Card();
+  press.click = game_.Pic_Click(Index);
+  press.cardsLeft = static_cast<int16_t>(kPyramidCards - game_.State().RemovedCount);
+  press.stockAfter = Pic(kStockPlace).Card();
+  announcer_->Say(SayPlacePress(press, HowToStart()));
+  // Only a card that leaves the table can free another.
+  if (press.click == PlaceClick::kRemoved) DescribePlaces();
+  PassFocusOn();
+}
 
-void Form1::NewCard_Click() { game_.NewCard_Click(); }
+void Form1::NewCard_Click() {
+  const CardNumber chosen = ChosenCard();
+  game_.NewCard_Click();
+  announcer_->Say(SayDeckPress(Pic(kStockPlace).Card(), chosen));
+}
+
+QString Form1::HowToStart() const { return SayHowToStart(mnuGame_->shortcut().toString(QKeySequence::NativeText)); }
+
+CardNumber Form1::ChosenCard() const {
+  const GameState& state = game_.State();
+  return state.SelCount == 1 ? state.Deck(state.Sel(1)) : CardNumber{0};
+}
+
+// To the next place in Tab order, as Qt would have passed it on when the
+// card was hidden (see PictureBox).
+void Form1::PassFocusOn() {
+  const QWidget* focus = focusWidget();
+  if (focus != nullptr && focus->isHidden()) focusNextPrevChild(true);
+}
+
+// Before the first deal every place, empty, says how to start. Set only
+// where it changes: each change is sent to assistive technology.
+void Form1::DescribePlaces() {
+  const auto describe = [](QWidget& place, const QString& description) {
+    if (place.accessibleDescription() != description) place.setAccessibleDescription(description);
+  };
+  const bool dealt = game_.Dealt();
+  for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+    describe(Pic(slot), dealt ? DescribePyramidSlot(slot, IsFree(*this, slot) == kTrue) : HowToStart());
+  }
+  describe(Pic(kStockPlace), dealt ? DescribeStockPlace() : HowToStart());
+}
 
 }  // namespace zarimbo

@@ -16,6 +16,8 @@ class QLabel;
 
 namespace zarimbo {
 
+class Announcer;
+
 // The table window: a green card table with the pyramid, the stock place, the
 // deck, the discard marker and the count label, and the menus. It routes the
 // clicks to the rules and gives the rules its controls.
@@ -64,6 +66,14 @@ class Form1 : public QMainWindow, public Table {
   void CreateTable();
   void CreateMenus();
   void PlaceOnScreen();
+  // What a player who cannot see the table is told: how to start, the card
+  // chosen towards a pair, and how each card place stands, which a screen
+  // reader reads with its name.
+  QString HowToStart() const;
+  CardNumber ChosenCard() const;
+  void DescribePlaces();
+  // Passes the focus on from a card that left the table with it.
+  void PassFocusOn();
 
   SoundCue playWave_;
   ClockedRandom random_;
@@ -76,6 +86,8 @@ class Form1 : public QMainWindow, public Table {
   QWidget* line1_ = nullptr;
   QAction* mnuGame_ = nullptr;
   QAction* mnuExit_ = nullptr;
+  // Tells a screen reader the result of each move.
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace zarimbo

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "focus_frame.h"
+#include "game/table.h"
 #include "picture_box.h"
 
 namespace zarimbo {
@@ -23,8 +24,16 @@ bool MovesFocus(int key) { return IsArrow(key) || key == Qt::Key_Tab || key == Q
 
 bool Presses(int key) { return std::find(std::begin(kPressKeys), std::end(kPressKeys), key) != std::end(kPressKeys); }
 
-// A place the focus can go to, as it can go to no removed card.
-bool TakesFocus(const QWidget& place) { return place.isEnabled() && place.isVisibleTo(place.parentWidget()); }
+bool IsTab(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
+
+// A place the focus can go to, as it can go to no removed card. An empty
+// pyramid place, as every one is before the first deal, holds nothing to
+// play: stepping through 28 of them would only tell a player who cannot
+// see them that there is nothing there.
+bool TakesFocus(const PictureBox& place) {
+  const bool emptyPyramidPlace = place.Index() >= 0 && place.Index() < kStockPlace && place.Card() == 0;
+  return place.isEnabled() && place.isVisibleTo(place.parentWidget()) && !emptyPyramidPlace;
+}
 
 // Where an arrow key leads from a place: the places of one row stand at one
 // height. Left and Right go to the nearest place of the row on that side.
@@ -98,6 +107,11 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
 bool KeyboardPlay::KeyPressed(PictureBox& place, const QKeyEvent& event) {
   const int key = event.key();
   if (MovesFocus(key) || Presses(key)) SetKeyboardUsed(true);
+  // Shift+Tab comes as Backtab with Shift held.
+  if (IsTab(key) && (event.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    Step(place, key == Qt::Key_Tab ? 1 : -1);
+    return true;
+  }
   if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   if (Presses(key)) {
     if (!event.isAutoRepeat()) place.Press();
@@ -107,6 +121,20 @@ bool KeyboardPlay::KeyPressed(PictureBox& place, const QKeyEvent& event) {
     next->setFocus(Qt::OtherFocusReason);
   }
   return true;
+}
+
+// Tab and Shift+Tab go round the places in their order, passing by those
+// that take no focus.
+void KeyboardPlay::Step(const PictureBox& from, int direction) {
+  const auto count = static_cast<std::ptrdiff_t>(places_.size());
+  const std::ptrdiff_t start = std::find(places_.begin(), places_.end(), &from) - places_.begin();
+  for (std::ptrdiff_t step = 1; step < count; ++step) {
+    PictureBox* next = places_[static_cast<std::size_t>(((start + direction * step) % count + count) % count)];
+    if (TakesFocus(*next)) {
+      next->setFocus(direction > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
+  }
 }
 
 void KeyboardPlay::SetKeyboardUsed(bool used) {

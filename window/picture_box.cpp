@@ -131,6 +131,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked(index_);
 }
 
+bool PictureBox::focusNextPrevChild(bool next) { return isHidden() || QWidget::focusNextPrevChild(next); }
+
 void PictureBox::Press() {
   const QWidget* modal = QApplication::activeModalWidget();
   if (Enabled() && Visible() && (modal == nullptr || modal == window())) emit clicked(index_);

@@ -63,6 +63,11 @@ class PictureBox : public QWidget, public PictureControl {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A place taken off the table while it has the focus does not pass the
+  // focus on by itself: the table window passes it on once it has told a
+  // screen reader what the press did, so that the player hears the result
+  // before the place the focus comes to.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // A place moves and shows only in twips, through the operations above: a

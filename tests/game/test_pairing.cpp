@@ -57,26 +57,32 @@ class PairingTest : public QObject {
     QTest::addColumn<int>("sounds");
     QTest::addColumn<int>("deckCount");
     QTest::addColumn<int>("stockShows");
+    QTest::addColumn<PlaceClick>("lastClick");
 
     using V = std::vector<int>;
-    QTest::newRow("covered card") << V{0} << V{} << 0 << 0 << 52 << 0;
-    QTest::newRow("free king") << V{21} << V{21} << 0 << 1 << 52 << 0;
-    QTest::newRow("free card is selected") << V{22} << V{} << 1 << 0 << 52 << 0;
-    QTest::newRow("covered card drops the selection") << V{22, 0} << V{} << 0 << 0 << 52 << 0;
-    QTest::newRow("after a dropped selection a partner only selects") << V{22, 0, 23} << V{} << 1 << 0 << 52 << 0;
-    QTest::newRow("six and seven") << V{22, 23} << V{22, 23} << 0 << 1 << 52 << 0;
-    QTest::newRow("ace and queen") << V{25, 24} << V{24, 25} << 0 << 1 << 52 << 0;
-    QTest::newRow("king as second card") << V{22, 21} << V{} << 0 << 0 << 52 << 0;
-    QTest::newRow("king as second card, then alone") << V{22, 21, 21} << V{21} << 0 << 1 << 52 << 0;
-    QTest::newRow("same card twice") << V{22, 22} << V{} << 0 << 0 << 52 << 0;
-    QTest::newRow("wrong value") << V{22, 24} << V{} << 0 << 0 << 52 << 0;
-    QTest::newRow("second card does not stay selected") << V{22, 24, 23} << V{} << 1 << 0 << 52 << 0;
-    QTest::newRow("stock card then pyramid card") << V{kDeck, kStockPlace, 22} << V{22} << 0 << 2 << 51 << 31;
-    QTest::newRow("pyramid card then stock card") << V{kDeck, 22, kStockPlace} << V{22} << 0 << 2 << 51 << 31;
-    QTest::newRow("king from the stock") << V{kDeck, kDeck, kStockPlace} << V{} << 0 << 3 << 51 << 34;
-    QTest::newRow("empty stock place is not a card") << V{kStockPlace} << V{} << 0 << 0 << 52 << 0;
-    QTest::newRow("empty stock place drops the selection") << V{22, kStockPlace, 23} << V{} << 1 << 0 << 52 << 0;
-    QTest::newRow("deck click drops the selection") << V{22, kDeck, 23} << V{} << 1 << 1 << 52 << 32;
+    using P = PlaceClick;
+    QTest::newRow("covered card") << V{0} << V{} << 0 << 0 << 52 << 0 << P::kNotFree;
+    QTest::newRow("free king") << V{21} << V{21} << 0 << 1 << 52 << 0 << P::kRemoved;
+    QTest::newRow("free card is selected") << V{22} << V{} << 1 << 0 << 52 << 0 << P::kChosen;
+    QTest::newRow("covered card drops the selection") << V{22, 0} << V{} << 0 << 0 << 52 << 0 << P::kNotFree;
+    QTest::newRow("after a dropped selection a partner only selects")
+        << V{22, 0, 23} << V{} << 1 << 0 << 52 << 0 << P::kChosen;
+    QTest::newRow("six and seven") << V{22, 23} << V{22, 23} << 0 << 1 << 52 << 0 << P::kRemoved;
+    QTest::newRow("ace and queen") << V{25, 24} << V{24, 25} << 0 << 1 << 52 << 0 << P::kRemoved;
+    QTest::newRow("king as second card") << V{22, 21} << V{} << 0 << 0 << 52 << 0 << P::kNoPair;
+    QTest::newRow("king as second card, then alone") << V{22, 21, 21} << V{21} << 0 << 1 << 52 << 0 << P::kRemoved;
+    QTest::newRow("same card twice") << V{22, 22} << V{} << 0 << 0 << 52 << 0 << P::kNoPair;
+    QTest::newRow("wrong value") << V{22, 24} << V{} << 0 << 0 << 52 << 0 << P::kNoPair;
+    QTest::newRow("second card does not stay selected") << V{22, 24, 23} << V{} << 1 << 0 << 52 << 0 << P::kChosen;
+    QTest::newRow("stock card then pyramid card")
+        << V{kDeck, kStockPlace, 22} << V{22} << 0 << 2 << 51 << 31 << P::kRemoved;
+    QTest::newRow("pyramid card then stock card")
+        << V{kDeck, 22, kStockPlace} << V{22} << 0 << 2 << 51 << 31 << P::kRemoved;
+    QTest::newRow("king from the stock") << V{kDeck, kDeck, kStockPlace} << V{} << 0 << 3 << 51 << 34 << P::kRemoved;
+    QTest::newRow("empty stock place is not a card") << V{kStockPlace} << V{} << 0 << 0 << 52 << 0 << P::kNotFree;
+    QTest::newRow("empty stock place drops the selection")
+        << V{22, kStockPlace, 23} << V{} << 1 << 0 << 52 << 0 << P::kChosen;
+    QTest::newRow("deck click drops the selection") << V{22, kDeck, 23} << V{} << 1 << 1 << 52 << 32 << P::kChosen;
   }
 
   void clicks() {
@@ -86,10 +92,13 @@ class PairingTest : public QObject {
     QFETCH(int, sounds);
     QFETCH(int, deckCount);
     QFETCH(int, stockShows);
+    QFETCH(PlaceClick, lastClick);
     GameFixture play;
     play.Deal(PlayDeck());
 
-    ClickAll(play.game, clicks);
+    ClickAll(play.game, {clicks.begin(), clicks.end() - 1});
+    const PlaceClick said = play.game.Pic_Click(static_cast<int16_t>(clicks.back()));
+    QCOMPARE(static_cast<int>(said), static_cast<int>(lastClick));
 
     QCOMPARE(HiddenSlots(play.table), removed);
     QCOMPARE(play.State().RemovedCount, static_cast<int>(removed.size()));
@@ -112,7 +121,7 @@ class PairingTest : public QObject {
   void beforeTheFirstDealClicksDoNothing() {
     QFETCH(int, index);
     GameFixture play;
-    play.game.Pic_Click(static_cast<int16_t>(index));
+    QCOMPARE(static_cast<int>(play.game.Pic_Click(static_cast<int16_t>(index))), static_cast<int>(PlaceClick::kNoGame));
     QCOMPARE(play.State(), GameState{});
     QVERIFY(HiddenSlots(play.table).empty());
     QVERIFY(play.table.sounds.empty());

@@ -129,13 +129,14 @@ class KeyboardPlayTest : public QObject {
 
  private slots:
   // Tab runs once round the places and comes back where it began; Shift+Tab
-  // runs the same way backwards. The deck joins once a game is dealt.
+  // runs the same way backwards. The deck and the pyramid join once a game
+  // is dealt: before, the pyramid's places are empty and Tab passes them by.
   void tabOrder_data() {
     QTest::addColumn<bool>("dealt");
     QTest::addColumn<QList<int>>("order");
     QList<int> pyramid;
     for (int slot = 0; slot < kPyramidCards; ++slot) pyramid << slot;
-    QTest::newRow("before the first deal") << false << (QList<int>{kStockPlace} + pyramid);
+    QTest::newRow("before the first deal: only the stock place") << false << QList<int>{kStockPlace};
     QTest::newRow("after New Game") << true << (QList<int>{kDeck, kStockPlace} + pyramid);
   }
 
@@ -194,6 +195,18 @@ class KeyboardPlayTest : public QObject {
     PlaceOf(shown.form, from).setFocus(Qt::TabFocusReason);
     Type(shown.form, static_cast<Qt::Key>(key));
     QCOMPARE(Focused(shown.form), to);
+  }
+
+  // Before the first deal no arrow leads off the stock place, which is where
+  // the focus opens: there is nothing on the table to go to.
+  void arrowsBeforeTheFirstDeal() {
+    ShownTable shown;
+    QVERIFY(shown.active);
+    QCOMPARE(Focused(shown.form), int{kStockPlace});
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up}) {
+      Type(shown.form, key);
+      QCOMPARE(Focused(shown.form), int{kStockPlace});
+    }
   }
 
   // Two kings of the bottom row removed by the keyboard: the focus moves on

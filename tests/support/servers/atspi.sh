@@ -28,7 +28,11 @@ atspi_start() { # DIR
   fi
   session_bus_start "$dir" || return 1
   export DBUS_SESSION_BUS_ADDRESS=$SERVER_ADDRESS
-  server_launch TERM /dev/null "$dir/at-spi-launcher.log" "$ATSPI_LAUNCHER" --launch-immediately || return 1
+  # The launcher keeps whether accessibility is on (what a screen reader sets
+  # as it starts, and what Qt asks before it opens its bridge) in GSettings;
+  # on a bus with no settings daemon only settings held in memory take it.
+  server_launch TERM /dev/null "$dir/at-spi-launcher.log" \
+    env GSETTINGS_BACKEND=memory "$ATSPI_LAUNCHER" --launch-immediately || return 1
   server_wait_ready "AT-SPI's bus launcher" "$dir/at-spi-launcher.log" atspi_bus_address || return 1
   local bus
   bus=$(atspi_bus_address)

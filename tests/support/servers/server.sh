@@ -26,10 +26,10 @@
 # server_stop or server_stop_all; a server whose owner is killed outright
 # gets the signal given to server_launch.
 #
-# The kinds so far: xvfb.sh, pulse.sh, pipewire.sh, session_bus.sh and
-# atspi.sh (and a Wayland compositor); a new kind is one more such file, with
-# its own ready sign, and may build on another (PipeWire and AT-SPI each
-# start a session bus).
+# The kinds so far: xvfb.sh, pulse.sh, pipewire.sh, session_bus.sh,
+# atspi.sh, speech.sh and orca.sh (and a Wayland compositor); a new kind is
+# one more such file, with its own ready sign, and may build on another
+# (PipeWire and AT-SPI each start a session bus).
 
 # Every server here starts within a second or two, even on a loaded machine
 # under the sanitizers; the bound is only there so that a broken one fails

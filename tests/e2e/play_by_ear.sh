@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# A game played by ear, as a blind player plays it: the real game under the
+# real screen reader, Orca, on a private desktop (X server, session bus,
+# AT-SPI bus, window manager) and speaking through a private speech server
+# that writes every text it is given to a file. The game is played with keys
+# alone, and after each key the test waits for what Orca says: the card
+# reached, whether it is free or covered and where it lies, and the result
+# of each press, before the place the focus passes to when the card that had
+# it leaves. At the end, the results heard are exactly those of the presses,
+# each once.
+here=$(dirname "$0")
+source "$here/session.sh"
+source "$here/deals.sh"
+source "$here/../support/servers/atspi.sh"
+source "$here/../support/servers/speech.sh"
+source "$here/../support/servers/orca.sh"
+
+# Seconds for Orca to say what a key brought: it takes a fraction of one, but
+# a loaded machine may keep it waiting.
+HEAR_SECONDS=30
+
+e2e_start_display
+atspi_start "$E2E_DIR/atspi" || missing_part "$SERVER_PROBLEM"
+speech_start "$E2E_DIR/speech" || missing_part "$SERVER_PROBLEM"
+SPOKEN=$E2E_DIR/speech/spoken
+orca_start "$E2E_DIR/orca" "$SPOKEN" || missing_part "$SERVER_PROBLEM"
+# When looking into the test by hand, E2E_TRANSCRIPT (a file name) keeps
+# all that Orca said, whichever way the test ends.
+keep_transcript() {
+  local status=$?
+  [[ -z ${E2E_TRANSCRIPT:-} ]] || cp "$SPOKEN" "$E2E_TRANSCRIPT" || true
+  [[ -z ${E2E_ORCA_LOG:-} ]] || cp "$E2E_DIR/orca/orca-debug.log" "$E2E_ORCA_LOG" || true
+  (exit "$status")
+  e2e_cleanup
+}
+trap keep_transcript EXIT
+# As on a desktop: the game turns its accessibility on because the screen
+# reader is running, with nothing set for it.
+e2e_start_program "$ZARIMBO_PROGRAM"
+e2e_wait_table
+
+RANKS=(Ace Two Three Four Five Six Seven Eight Nine Ten Jack Queen King)
+SUITS=(Clubs Diamonds Hearts Spades)
+card_name() { # CARD-NUMBER
+  echo "${RANKS[($1 - 1) % 13]} of ${SUITS[($1 - 1) / 13]}"
+}
+
+# The lines of the transcript gone through so far, and the results the
+# presses must have had, in order: Orca says a notification's role first.
+HEARD=0
+RESULTS=()
+transcript() { tail -n "+$((HEARD + 1))" "$SPOKEN"; }
+
+# Whether the lines given were said since the last key, in that order (other
+# lines may come between them).
+said_in_order() { # LINE...
+  local line wanted=("$@") i=0
+  while IFS= read -r line && ((i < ${#wanted[@]})); do
+    [[ $line == "${wanted[i]}" ]] && i=$((i + 1))
+  done < <(transcript)
+  ((i == ${#wanted[@]}))
+}
+
+# Types keys into the game and goes past all that was said before them.
+press() { # KEY...
+  HEARD=$(wc -l <"$SPOKEN")
+  e2e_key "$E2E_MAIN" "$@"
+}
+
+# Waits for Orca to say the lines given, in that order, since the last key.
+# When it does not, the end of Orca's own log says what it was doing.
+hear() { # LINE...
+  e2e_poll "$HEAR_SECONDS" said_in_order "$@" && return
+  echo "--- the end of Orca's debug log:" >&2
+  tail -n 60 "$E2E_DIR/orca/orca-debug.log" >&2
+  e2e_fail "Orca did not say $(printf '"%s" ' "$@")after the keys; it said: $(transcript | tr '\n' '|')"
+}
+
+# Waits for the result of a press, said as a notification, and for the
+# lines given to be said after it.
+hear_result() { # TEXT LINE...
+  RESULTS+=("notification $1.")
+  hear "notification $1." "${@:2}"
+}
+
+# What Orca says of a card when it gets the focus.
+hear_card() { # SLOT
+  local row=1 first=0
+  while (($1 >= first + row)); do
+    first=$((first + row))
+    row=$((row + 1))
+  done
+  local free=Free
+  ((row == 7)) || free=Covered
+  hear "$(card_name "${PLAYED[$1]}") push button." "$free, row $row, card $(($1 - first + 1))."
+}
+
+e2e_note "before the first deal: the one place the focus takes says how to start"
+hear "Zarimbo frame." "Empty card place push button." "Press Ctrl+N for a new game."
+press space
+hear_result "Press Ctrl+N for a new game"
+# Tab finds no other place: the next thing said is the echo of Space.
+press Tab space
+hear_result "Press Ctrl+N for a new game"
+! transcript | grep -q 'push button' || e2e_fail "Tab led to another place before the first deal: $(transcript | tr '\n' '|')"
+
+# A deal with a king and a pair in the bottom row, and two more cards there
+# that neither are kings nor make 13, to be chosen and dropped.
+others_found() {
+  OTHER_A='' OTHER_B=''
+  local slot kept=()
+  for slot in {21..27}; do
+    e2e_member "$slot" "$E2E_KING" "$E2E_PAIR_A" "$E2E_PAIR_B" || (($(e2e_card_value "${E2E_DEAL[slot]}") == 0)) ||
+      kept+=("$slot")
+  done
+  local a b
+  for a in "${kept[@]}"; do
+    for b in "${kept[@]}"; do
+      ((a < b && $(e2e_card_value "${E2E_DEAL[a]}") + $(e2e_card_value "${E2E_DEAL[b]}") != 13)) || continue
+      OTHER_A=$a OTHER_B=$b
+      return 0
+    done
+  done
+  return 1
+}
+e2e_note "dealing by Ctrl+N until the bottom row has all the plays"
+deals=0
+until ((deals > 0)) && e2e_find_plays && others_found; do
+  ((deals < 100)) || e2e_fail "100 deals without the plays in the bottom row"
+  HEARD=$(wc -l <"$SPOKEN")
+  e2e_deal ctrl+n
+  hear_result "New game. 28 cards"
+  deals=$((deals + 1))
+done
+PLAYED=("${E2E_DEAL[@]}")
+e2e_note "deal $deals: ${PLAYED[*]}; king $E2E_KING, pair $E2E_PAIR_A and $E2E_PAIR_B, others $OTHER_A and $OTHER_B"
+
+# The bottom-row slots still on the table.
+bottom=({21..27})
+# Keys that bring the focus to the stock place from anywhere: up to the
+# deck's row, then right, in case the focus came there to the deck.
+to_stock=(Up Up Up Up Up Up Up Up Right)
+
+# Moves the focus to a bottom-row slot, as in the keyboard test: to the
+# stock place, down to the bottom row's first card and right along it.
+go_to_bottom() { # SLOT
+  local keys=("${to_stock[@]}") slot
+  for _ in {1..7}; do keys+=(Down); done
+  for slot in "${bottom[@]:1}"; do
+    ((slot <= $1)) && keys+=(Right)
+  done
+  press "${keys[@]}"
+  hear_card "$1"
+}
+
+take_away() { # SLOT
+  local slot kept=()
+  for slot in "${bottom[@]}"; do ((slot == $1)) || kept+=("$slot"); done
+  bottom=("${kept[@]}")
+}
+
+name_of() { card_name "${PLAYED[$1]}"; }
+
+# What Orca says of the place the focus passes to when the card that had it
+# leaves the bottom row: the next card of the row still there, or else the
+# deck, where the Tab order starts again.
+focus_after() { # SLOT
+  local slot
+  for slot in "${bottom[@]}"; do
+    ((slot > $1)) && echo "$(name_of "$slot") push button." && return
+  done
+  echo "Deck push button."
+}
+
+e2e_note "a king goes, with the count"
+go_to_bottom "$E2E_KING"
+press space
+take_away "$E2E_KING"
+# The result first, then where the focus went.
+hear_result "$(name_of "$E2E_KING") removed. 27 of 28 cards left" "$(focus_after "$E2E_KING")"
+
+e2e_note "a pair goes, with the count"
+go_to_bottom "$E2E_PAIR_A"
+press space
+hear_result "$(name_of "$E2E_PAIR_A") chosen"
+go_to_bottom "$E2E_PAIR_B"
+press Return
+take_away "$E2E_PAIR_A"
+take_away "$E2E_PAIR_B"
+hear_result "$(name_of "$E2E_PAIR_A") and $(name_of "$E2E_PAIR_B") removed. 25 of 28 cards left" \
+  "$(focus_after "$E2E_PAIR_B")"
+
+e2e_note "two cards that do not make 13"
+go_to_bottom "$OTHER_A"
+press space
+hear_result "$(name_of "$OTHER_A") chosen"
+go_to_bottom "$OTHER_B"
+press space
+hear_result "$(name_of "$OTHER_A") and $(name_of "$OTHER_B") do not make 13"
+
+e2e_note "a covered card drops the choice; where am I says where the focus is"
+go_to_bottom "$OTHER_A"
+press space
+hear_result "$(name_of "$OTHER_A") chosen"
+press "${to_stock[@]}" Down
+hear_card 0
+press space
+hear_result "$(name_of 0) is covered. $(name_of "$OTHER_A") no longer chosen"
+press KP_Enter
+hear "$(name_of 0) push button." "Covered, row 1, card 1."
+
+stock_card() {
+  local seen
+  read -ra seen <<<"$(e2e_cards)"
+  ((seen[28] != 0)) && echo "${seen[28]}"
+}
+
+stock_turned_from() { # CARD
+  [[ $(stock_card) != "$1" ]]
+}
+
+e2e_note "the deck turns up a stock card, and says which"
+press "${to_stock[@]}" Left
+hear "Deck push button."
+press space
+e2e_poll 10 stock_card >/dev/null || e2e_fail "the stock place shows no face after Space on the deck"
+turned=$(stock_card)
+hear_result "Stock: $(card_name "$turned")"
+
+e2e_note "the stock card chosen, then dropped by the next turn"
+press Right
+hear "$(card_name "$turned") push button." "Stock place."
+press space
+if (($(e2e_card_value "$turned") == 0)); then
+  e2e_poll 10 stock_turned_from "$turned" || e2e_fail "the king stayed on the stock place"
+  hear_result "$(card_name "$turned") removed. 25 of 28 cards left. Stock: $(card_name "$(stock_card)")"
+else
+  hear_result "$(card_name "$turned") chosen"
+  press Left space
+  e2e_poll 10 stock_turned_from "$turned" || e2e_fail "the stock did not turn"
+  hear_result "Stock: $(card_name "$(stock_card)"). $(card_name "$turned") no longer chosen"
+fi
+
+e2e_note "New Game in the middle of a game"
+press ctrl+n
+hear_result "New game. 28 cards"
+
+e2e_note "each result was said once, and nothing else as a notification"
+mapfile -t notifications < <(grep '^notification ' "$SPOKEN")
+[[ ${notifications[*]} == "${RESULTS[*]}" ]] ||
+  e2e_fail "the notifications said: $(printf '%s|' "${notifications[@]}"), not $(printf '%s|' "${RESULTS[@]}")"
+
+# Qt hands each key to the screen reader first and holds it until the
+# answer comes: a key released just as Ctrl+X ends the game would be held
+# for good, which the sanitizers count as a leak of Qt's. So the keys are
+# let go only once the game has ended.
+e2e_note "Ctrl+X ends the game"
+HEARD=$(wc -l <"$SPOKEN")
+timeout 10 xdotool windowfocus --sync "$E2E_MAIN" keydown ctrl+x || e2e_fail "could not press Ctrl+X"
+e2e_wait_exit 10
+xdotool keyup ctrl+x
+((E2E_STATUS == 0)) || e2e_fail "Exit ended the game with status $E2E_STATUS"
+echo "PASS"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace zarimbo {
+
+// Tells a screen reader a short message to speak at once, whatever has the
+// focus: to assistive technology it is a notification, which a screen reader
+// reads out as it comes into sight. It has no size and draws nothing, so a
+// player who looks at the table sees nothing of it.
+class Announcer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(QWidget* parent);
+
+  // Says the message; an empty one says nothing.
+  void Say(const QString& message);
+  // What was said last: the notification's name.
+  const QString& Message() const { return message_; }
+
+ private:
+  QString message_;
+};
+
+}  // namespace zarimbo

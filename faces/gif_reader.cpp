@@ -83,7 +83,10 @@ struct Scanned {
   int transparent = -1;
   // False where Qt reads an extension in a way of its own.
   bool plain = true;
-  std::vector<GifPixelType> pixels;
+  // Left uninitialised until giflib fills them: zeroing them first costs a
+  // card face a pass of its own.
+  std::unique_ptr<GifPixelType[]> pixels;
+  std::size_t count = 0;
 };
 
 // Why a scan ends without a picture that giflib can give.
@@ -141,9 +144,10 @@ std::variant<Scanned, ScanEnd> Scan(GifFileType* gif, int mostSide, QSize& decla
   if (declared.isEmpty()) return ScanEnd::ToQt;
   scanned.table = scanned.frame.ColorMap != nullptr ? scanned.frame.ColorMap : gif->SColorMap;
   const auto width = static_cast<std::size_t>(declared.width());
-  scanned.pixels.resize(width * static_cast<std::size_t>(declared.height()));
+  scanned.count = width * static_cast<std::size_t>(declared.height());
+  scanned.pixels = std::make_unique_for_overwrite<GifPixelType[]>(scanned.count);
   for (int y = 0; y < declared.height(); ++y) {
-    if (DGifGetLine(gif, scanned.pixels.data() + width * static_cast<std::size_t>(y), declared.width()) == GIF_ERROR) {
+    if (DGifGetLine(gif, scanned.pixels.get() + width * static_cast<std::size_t>(y), declared.width()) == GIF_ERROR) {
       return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::ToQt;
     }
   }
@@ -161,7 +165,7 @@ std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanne
   if (!scanned.plain || frame.Left != 0 || frame.Top != 0 || frame.Width != width || frame.Height != height ||
       table == nullptr || (frame.Interlace && height < kFewestInterlacedRows) ||
       (table->ColorCount < kTableEntries &&
-       *std::max_element(scanned.pixels.begin(), scanned.pixels.end()) >= table->ColorCount)) {
+       *std::max_element(scanned.pixels.get(), scanned.pixels.get() + scanned.count) >= table->ColorCount)) {
     // Qt reads an index past a short table as a colour of its own.
     return std::nullopt;
   }
@@ -174,7 +178,7 @@ std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanne
   std::vector<const GifPixelType*> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     rows[static_cast<std::size_t>(RowOfLine(y, height, frame.Interlace))] =
-        scanned.pixels.data() + static_cast<std::size_t>(width) * static_cast<std::size_t>(y);
+        scanned.pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(y);
   }
   if (drawnPixels * 2 == QSize(width, height)) return HalveIndexedPicture(rows, width, colours, alpha);
   QImage picture;

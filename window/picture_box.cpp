@@ -54,18 +54,18 @@ void PictureBox::Move(float left, float top) {
 void PictureBox::Reposition() { move(TwipsToPixels(left_), TwipsToPixels(top_)); }
 
 void PictureBox::SetPicture(PictureSource source, CardNumber card) {
-  QPixmap drawn = Drawn(source, devicePixelRatioF());
+  QImage drawn = Drawn(source, devicePixelRatioF());
   source_ = std::move(source);
   Show(std::move(drawn), card);
 }
 
 void PictureBox::ClearPicture() {
   source_ = nullptr;
-  Show(QPixmap(), 0);
+  Show(QImage(), 0);
 }
 
 // A screen reader names the place by its card, so it hears of the change.
-void PictureBox::Show(QPixmap drawn, CardNumber card) {
+void PictureBox::Show(QImage drawn, CardNumber card) {
   onScreen_ = std::move(drawn);
   const bool renamed = card != card_;
   card_ = card;
@@ -83,7 +83,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   if (onScreen_.devicePixelRatio() != ratio) onScreen_ = Drawn(source_, ratio);
   QPainter painter(this);
-  painter.drawPixmap(QPointF(0, 0), onScreen_);
+  painter.drawImage(QPointF(0, 0), onScreen_);
 }
 
 // Made once for each picture and screen scale, so that a paint only copies
@@ -94,14 +94,14 @@ void PictureBox::paintEvent(QPaintEvent*) {
 // would blur; each of its pixels is widened instead to the whole screen
 // pixels it covers, 2 x 2 at a scale of 2 and alternately 1 and 2 at 1.5, so
 // the pattern keeps only its own colours.
-QPixmap PictureBox::Drawn(const PictureSource& source, qreal ratio) const {
+QImage PictureBox::Drawn(const PictureSource& source, qreal ratio) const {
   const QSize pixels = size() * ratio;
   QImage picture = source(pixels);
-  QPixmap drawn;
+  QImage drawn;
   if (fit_ == Fit::Stretch && picture.size() == pixels) {
-    drawn = QPixmap::fromImage(std::move(picture));
+    drawn = std::move(picture);
   } else if (fit_ == Fit::Stretch && picture.size() == pixels * 2) {
-    drawn = QPixmap::fromImage(HalvePicture(picture));
+    drawn = HalvePicture(picture);
   } else if (fit_ == Fit::Stretch) {
     QImage stretched(pixels, QImage::Format_ARGB32_Premultiplied);
     stretched.setDevicePixelRatio(ratio);
@@ -110,10 +110,10 @@ QPixmap PictureBox::Drawn(const PictureSource& source, qreal ratio) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), size()), picture);
     painter.end();
-    drawn = QPixmap::fromImage(std::move(stretched));
+    drawn = std::move(stretched);
   } else {
     const QSize natural(qRound(picture.width() * ratio), qRound(picture.height() * ratio));
-    drawn = QPixmap::fromImage(picture.scaled(natural, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    drawn = picture.scaled(natural, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
   drawn.setDevicePixelRatio(ratio);
   return drawn;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -85,10 +84,10 @@ class PictureBox : public QWidget, public PictureControl {
   // move behind the twips' back cannot go unnoticed.
   void CheckPlace() const;
   // Makes the picture as this place shows it at the given screen scale.
-  QPixmap Drawn(const PictureSource& source, qreal ratio) const;
+  QImage Drawn(const PictureSource& source, qreal ratio) const;
   // Shows what is drawn, for the given card, telling a screen reader of a
   // change of card.
-  void Show(QPixmap drawn, CardNumber card);
+  void Show(QImage drawn, CardNumber card);
 
   float left_ = 0;
   float top_ = 0;
@@ -99,7 +98,7 @@ class PictureBox : public QWidget, public PictureControl {
   // which may be many times larger.
   PictureSource source_;
   CardNumber card_ = 0;
-  QPixmap onScreen_;
+  QImage onScreen_;
 };
 
 }  // namespace zarimbo

@@ -11,6 +11,7 @@
 here=$(dirname "$0")
 source "$here/session.sh"
 source "$here/deals.sh"
+source "$here/bottom_row.sh"
 source "$here/../support/servers/atspi.sh"
 source "$here/../support/servers/speech.sh"
 source "$here/../support/servers/orca.sh"
@@ -135,28 +136,11 @@ done
 PLAYED=("${E2E_DEAL[@]}")
 e2e_note "deal $deals: ${PLAYED[*]}; king $E2E_KING, pair $E2E_PAIR_A and $E2E_PAIR_B, others $OTHER_A and $OTHER_B"
 
-# The bottom-row slots still on the table.
-bottom=({21..27})
-# Keys that bring the focus to the stock place from anywhere: up to the
-# deck's row, then right, in case the focus came there to the deck.
-to_stock=(Up Up Up Up Up Up Up Up Right)
-
-# Moves the focus to a bottom-row slot, as in the keyboard test: to the
-# stock place, down to the bottom row's first card and right along it.
+# Moves the focus to a bottom-row slot, as in the keyboard test.
 go_to_bottom() { # SLOT
-  local keys=("${to_stock[@]}") slot
-  for _ in {1..7}; do keys+=(Down); done
-  for slot in "${bottom[@]:1}"; do
-    ((slot <= $1)) && keys+=(Right)
-  done
-  press "${keys[@]}"
+  e2e_keys_to_bottom "$1"
+  press "${E2E_KEYS[@]}"
   hear_card "$1"
-}
-
-take_away() { # SLOT
-  local slot kept=()
-  for slot in "${bottom[@]}"; do ((slot == $1)) || kept+=("$slot"); done
-  bottom=("${kept[@]}")
 }
 
 name_of() { card_name "${PLAYED[$1]}"; }
@@ -166,7 +150,7 @@ name_of() { card_name "${PLAYED[$1]}"; }
 # deck, where the Tab order starts again.
 focus_after() { # SLOT
   local slot
-  for slot in "${bottom[@]}"; do
+  for slot in "${E2E_BOTTOM[@]}"; do
     ((slot > $1)) && echo "$(name_of "$slot") push button." && return
   done
   echo "Deck push button."
@@ -175,7 +159,7 @@ focus_after() { # SLOT
 e2e_note "a king goes, with the count"
 go_to_bottom "$E2E_KING"
 press space
-take_away "$E2E_KING"
+e2e_take_away "$E2E_KING"
 # The result first, then where the focus went.
 hear_result "$(name_of "$E2E_KING") removed. 27 of 28 cards left" "$(focus_after "$E2E_KING")"
 
@@ -185,8 +169,8 @@ press space
 hear_result "$(name_of "$E2E_PAIR_A") chosen"
 go_to_bottom "$E2E_PAIR_B"
 press Return
-take_away "$E2E_PAIR_A"
-take_away "$E2E_PAIR_B"
+e2e_take_away "$E2E_PAIR_A"
+e2e_take_away "$E2E_PAIR_B"
 hear_result "$(name_of "$E2E_PAIR_A") and $(name_of "$E2E_PAIR_B") removed. 25 of 28 cards left" \
   "$(focus_after "$E2E_PAIR_B")"
 
@@ -202,7 +186,7 @@ e2e_note "a covered card drops the choice; where am I says where the focus is"
 go_to_bottom "$OTHER_A"
 press space
 hear_result "$(name_of "$OTHER_A") chosen"
-press "${to_stock[@]}" Down
+press "${E2E_TO_STOCK[@]}" Down
 hear_card 0
 press space
 hear_result "$(name_of 0) is covered. $(name_of "$OTHER_A") no longer chosen"
@@ -220,7 +204,7 @@ stock_turned_from() { # CARD
 }
 
 e2e_note "the deck turns up a stock card, and says which"
-press "${to_stock[@]}" Left
+press "${E2E_TO_STOCK[@]}" Left
 hear "Deck push button."
 press space
 e2e_poll 10 stock_card >/dev/null || e2e_fail "the stock place shows no face after Space on the deck"

@@ -4,6 +4,7 @@
 # focus is, and Space and Return press the places. Not one pointer event.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/deals.sh"
+source "$(dirname "$0")/bottom_row.sh"
 
 E2E_FRAME_OUTER=FFFF00
 E2E_FRAME_INNER=000000
@@ -29,33 +30,12 @@ e2e_deal_until_plays ctrl+n
 e2e_pixels_are "$E2E_TABLE_GREEN" "$E2E_STOCK_X,$E2E_STOCK_Y" ||
   e2e_fail "a focus frame shows before any key moved the focus"
 
-# The bottom-row slots still on the table.
-bottom=({21..27})
-
-# The keys that bring the focus to the stock place from anywhere: Up to the
-# deck's row, then Right, in case the focus came there to the deck.
-to_stock=(Up Up Up Up Up Up Up Up Right)
-
-# Moves the focus to a bottom-row slot: to the stock place, Down to the first
-# card of the bottom row, then Right along the row, past the cards already
-# taken away.
+# Moves the focus to a bottom-row slot.
 go_to_bottom() { # SLOT
-  local keys=("${to_stock[@]}") slot
-  for _ in {1..7}; do keys+=(Down); done
-  for slot in "${bottom[@]:1}"; do
-    ((slot <= $1)) && keys+=(Right)
-  done
-  e2e_key "$E2E_MAIN" "${keys[@]}"
+  e2e_keys_to_bottom "$1"
+  e2e_key "$E2E_MAIN" "${E2E_KEYS[@]}"
   e2e_place_corner "$1"
   expect_frame_at "$E2E_PLACE_X" "$E2E_PLACE_Y" "slot $1"
-}
-
-take_away() { # SLOT...
-  local slot kept=()
-  for slot in "${bottom[@]}"; do
-    e2e_member "$slot" "$@" || kept+=("$slot")
-  done
-  bottom=("${kept[@]}")
 }
 
 played=("${E2E_DEAL[@]}")
@@ -64,7 +44,7 @@ e2e_note "a king goes by Space"
 go_to_bottom "$E2E_KING"
 e2e_key "$E2E_MAIN" space
 played[E2E_KING]=0
-take_away "$E2E_KING"
+e2e_take_away "$E2E_KING"
 e2e_expect_table "${played[*]}" "Cards left 27" "Cards left 28" "Cards Left" "Cards left 26"
 
 e2e_note "a pair goes by Return and Space"
@@ -74,11 +54,11 @@ go_to_bottom "$E2E_PAIR_B"
 e2e_key "$E2E_MAIN" space
 played[E2E_PAIR_A]=0
 played[E2E_PAIR_B]=0
-take_away "$E2E_PAIR_A" "$E2E_PAIR_B"
+e2e_take_away "$E2E_PAIR_A" "$E2E_PAIR_B"
 e2e_expect_table "${played[*]}" "Cards left 25" "Cards left 26" "Cards left 27" "Cards left 24"
 
 e2e_note "Shift+Tab from the stock place reaches the deck, and Space turns the stock"
-e2e_key "$E2E_MAIN" "${to_stock[@]}"
+e2e_key "$E2E_MAIN" "${E2E_TO_STOCK[@]}"
 expect_frame_at "$E2E_STOCK_X" "$E2E_STOCK_Y" "the stock place"
 e2e_key "$E2E_MAIN" shift+Tab
 expect_frame_at "$E2E_DECK_X" "$E2E_DECK_Y" "the deck"

@@ -21,8 +21,8 @@ packages=(
   # tests: a Wayland compositor that runs inside the private X server, with
   # the client that tells when it takes clients
   weston wayland-utils
-  # tests: a window manager on the private X server, and xrandr, which lays
-  # monitors of odd shapes on it
+  # tests: a window manager on the private X server (the screen reader
+  # expects one too), and xrandr, which lays monitors of odd shapes on it
   openbox x11-xserver-utils
   # tests: GNOME's Wayland compositor, nested in the private X server
   mutter
@@ -36,10 +36,9 @@ packages=(
   # bus with AT-SPI's bus launcher and registry, and an AT-SPI client for
   # Debian's own python3
   dbus-daemon at-spi2-core python3-pyatspi
-  # tests: the screen reader a blind player hears the game through, its
-  # speech server (whose output module the tests point at a file) and the
-  # window manager it expects to find on the display
-  orca speech-dispatcher openbox
+  # tests: the screen reader a blind player hears the game through, and its
+  # speech server, whose output module the tests point at a file
+  orca speech-dispatcher
   # tests: the formatter whose style the sources keep
   clang-format
   # tests: the Windows cross build of everything that needs no Qt

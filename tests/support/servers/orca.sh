@@ -5,7 +5,7 @@
 # it, as on any desktop it runs on. Its settings, the folder it keeps them
 # in and its debug log are the server's own, so nothing of the person
 # running the tests takes part.
-source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/openbox.sh"
 
 # Starts openbox and Orca, with their files in DIR, on the DISPLAY, session
 # bus and SPEECHD_ADDRESS exported by the other servers. SPOKEN is the file
@@ -14,7 +14,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/server.sh"
 # debug log is DIR/orca-debug.log.
 orca_start() { # DIR SPOKEN
   local dir=$1 spoken=$2
-  server_require openbox openbox || return 1
   server_require orca orca || return 1
   mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache" "$dir/prefs"
   # In English whatever the locale of the one running the tests, so that
@@ -22,8 +21,7 @@ orca_start() { # DIR SPOKEN
   local own_env=(env -u LANGUAGE LC_ALL=C.UTF-8 HOME="$dir/home" XDG_CONFIG_HOME="$dir/config"
     XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" GSETTINGS_BACKEND=memory)
 
-  server_launch TERM "$dir/openbox.log" "$dir/openbox.log" "${own_env[@]}" openbox || return 1
-  server_wait_ready openbox "$dir/openbox.log" orca_window_manager_running || return 1
+  openbox_start "$dir/openbox" || return 1
 
   orca_write_settings "$dir/prefs"
   # Orca will not start while the user has another Orca running, on whatever
@@ -53,10 +51,4 @@ orca_write_settings() { # PREFS-DIR
   "keybindings": {}
 }
 EOF
-}
-
-# Whether a window manager has taken the display: it names itself on the
-# root window.
-orca_window_manager_running() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }

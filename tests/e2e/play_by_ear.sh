@@ -19,6 +19,10 @@ source "$here/../support/servers/orca.sh"
 # Seconds for Orca to say what a key brought: it takes a fraction of one, but
 # a loaded machine may keep it waiting.
 HEAR_SECONDS=30
+# Milliseconds between two keys: Qt hands each key to the screen reader and
+# waits up to 100 ms for its answer before it acts on the key, and keys
+# typed faster than it gets its answers are lost on a busy machine.
+KEY_GAP_MS=150
 
 e2e_start_display
 atspi_start "$E2E_DIR/atspi" || missing_part "$SERVER_PROBLEM"
@@ -63,9 +67,11 @@ said_in_order() { # LINE...
 }
 
 # Types keys into the game and goes past all that was said before them.
+# Types the keys into the game, KEY_GAP_MS apart.
 press() { # KEY...
   HEARD=$(wc -l <"$SPOKEN")
-  e2e_key "$E2E_MAIN" "$@"
+  timeout 30 xdotool windowfocus --sync "$E2E_MAIN" key --clearmodifiers --delay "$KEY_GAP_MS" "$@" ||
+    e2e_fail "could not type $* into the game"
 }
 
 # Waits for Orca to say the lines given, in that order, since the last key.

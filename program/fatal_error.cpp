@@ -6,9 +6,36 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "program/version.h"
 
 namespace zarimbo {
+namespace {
+
+#ifdef Q_OS_WIN
+// Windows' own error box, as a run-time error shows it: it needs no
+// application object and may come from any thread, and while it is open the
+// thread's windows take no input.
+void ShowErrorBox(const QString& message) {
+  MessageBoxW(nullptr, qUtf16Printable(message), qUtf16Printable(QString::fromLatin1(kProgramName)),
+              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+#else
+// On the offscreen platform nobody could ever close the box, and only the
+// window's own thread may show one.
+void ShowErrorBox(const QString& message) {
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (qobject_cast<const QApplication*>(app) != nullptr && QThread::currentThread() == app->thread() &&
+      QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    QMessageBox::critical(nullptr, QString::fromLatin1(kProgramName), message);
+  }
+}
+#endif
+
+}  // namespace
 
 void PrintError(const QString& message) {
   std::fprintf(stderr, "%s: %s\n", kCommandName, qUtf8Printable(message));
@@ -17,13 +44,7 @@ void PrintError(const QString& message) {
 
 void FatalError(const QString& message) {
   PrintError(message);
-  // On the offscreen platform nobody could ever close the box, and only the
-  // window's own thread may show one.
-  const QCoreApplication* app = QCoreApplication::instance();
-  if (qobject_cast<const QApplication*>(app) != nullptr && QThread::currentThread() == app->thread() &&
-      QGuiApplication::platformName() != QLatin1String("offscreen")) {
-    QMessageBox::critical(nullptr, QString::fromLatin1(kProgramName), message);
-  }
+  ShowErrorBox(message);
   // The game cannot go on; leave at once, as a run-time error does, without
   // unwinding through the handler that failed.
   std::_Exit(EXIT_FAILURE);

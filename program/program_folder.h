@@ -7,9 +7,10 @@ namespace zarimbo {
 
 // The folder that holds the running program, links resolved, as the platform
 // names it and without a separator at its end. The card faces and the sound
-// are read from it. On Linux it is taken byte for byte from the kernel, so a
-// folder whose name is not valid UTF-8 is found whatever the locale; elsewhere
-// Qt gives it, which needs the application object.
+// are read from it. The system itself names it: on Linux byte for byte, so a
+// folder whose name is not valid UTF-8 is found whatever the locale, and on
+// Windows in UTF-16, whatever the code page. Only where it cannot does Qt
+// give it, which needs the application object.
 std::filesystem::path ProgramFolder();
 
 // A path as a player reads it: bytes that are no text in UTF-8 show as

@@ -1,15 +1,16 @@
 #include "program/regular_file.h"
 
+#include <fcntl.h>
+
 #include <QCoreApplication>
+#include <cerrno>
 
 #ifdef Q_OS_WIN
-#include <QFileInfo>
+#include <io.h>
+#include <windows.h>
 #else
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 namespace zarimbo {
@@ -20,14 +21,30 @@ QString NotARegularFile() { return QCoreApplication::translate("RegularFile", "n
 }  // namespace
 
 #ifdef Q_OS_WIN
-// Windows has no pipes or devices that a file name opens, so a check of the
-// name is enough.
-RegularFile::RegularFile(const std::filesystem::path& path) : file_(path) {
-  if (!file_.open(QIODevice::ReadOnly)) {
-    error_ = file_.errorString();
-  } else if (!QFileInfo(path).isFile()) {
-    error_ = NotARegularFile();
+// A name may open a pipe, a device or, with backup semantics, a folder: the
+// handle says which it opened. QFile then owns the C runtime's descriptor of
+// it, and closing that closes the handle.
+RegularFile::RegularFile(const std::filesystem::path& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error_ = qt_error_string(static_cast<int>(GetLastError()));
+    return;
   }
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information) ||
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    error_ = NotARegularFile();
+    CloseHandle(handle);
+    return;
+  }
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (descriptor < 0) {
+    error_ = qt_error_string(errno);
+    CloseHandle(handle);
+    return;
+  }
+  file_.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 #else
 // Opening a pipe without O_NONBLOCK waits for a writer, and a terminal would

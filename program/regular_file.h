@@ -21,7 +21,7 @@ class RegularFile {
   const QString& Error() const { return error_; }
   // The file's size when it was opened.
   qint64 Size() const { return file_.size(); }
-  // The operating system's handle of the open file.
+  // The C runtime's descriptor of the open file.
   int Handle() const { return file_.handle(); }
   // At most `most` bytes from the start of the file.
   QByteArray Read(qint64 most) { return file_.read(most); }

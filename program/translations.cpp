@@ -26,6 +26,16 @@ QString TranslationsFolder() {
   return program.filePath(QStringLiteral(ZARIMBO_TRANSLATIONS_INSTALLED));
 }
 
+// Qt's own catalogues: on Windows the game carries them with its own, and
+// elsewhere they lie where this Qt keeps them.
+QString QtTranslationsFolder() {
+#ifdef Q_OS_WIN
+  return TranslationsFolder();
+#else
+  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 // Whether the locale that names the language of messages is the C locale
 // (C, POSIX, C.UTF-8, or none set), which asks for the program's own texts
 // whatever LANGUAGE lists, as GNU gettext has it; Qt's locale would follow
@@ -63,7 +73,7 @@ void InstallTranslations() {
   // English is the game's own language, with an empty catalogue so that a
   // player who puts it before another gets it; Qt's texts are English too.
   if (language.isEmpty() || QLocale(language).language() == QLocale::English) return;
-  Install(QLocale(language), kQtCatalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  Install(QLocale(language), kQtCatalogue, QtTranslationsFolder());
 }
 
 }  // namespace zarimbo

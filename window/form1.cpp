@@ -59,7 +59,7 @@ Form1::Form1(SoundCue playWave) : playWave_(std::move(playWave)), game_(*this, r
 // window manager adds above and around it, wherever the window then lies
 // whole on its screen; elsewhere it opens where it does.
 void Form1::PlaceOnScreen() {
-  const int menuHeight = menuBar()->sizeHint().height();
+  const int menuHeight = menuBar()->heightForWidth(TwipsToPixels(kClientWidth));
   OpenWhereItFits(*this, QRect(kInitialLeftPixels, kInitialTopPixels - menuHeight, TwipsToPixels(kClientWidth),
                                TwipsToPixels(kClientHeight) + menuHeight));
 }

@@ -1,5 +1,4 @@
-# How every Zarimbo source is compiled: by the game's own build and by the
-# cross build that checks the Windows code.
+# How every Zarimbo source is compiled, for Linux and for Windows alike.
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)

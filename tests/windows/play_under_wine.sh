@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# The Windows game, as its zip unpacks, played under Wine on a private X
+# server with a private Wine prefix and a private PulseAudio: the first
+# paint, the card back as the Linux game draws it, a deal showing the card
+# files, a king and a pair removed with the label rewritten, a stock turn
+# with the cue heard as card.wav holds it, the rules box, Exit, and a missing
+# face ending the game with an error box and status 1.
+#
+# Wine draws Qt's default font from whatever fonts this machine has, not
+# Windows' Segoe UI, so nothing here reads a text off the screen: the label
+# is judged by whether its picture changes, and only when the count does.
+#
+# The caller sets ZARIMBO_PROGRAM (the Linux game, whose folder holds the
+# card files), ZARIMBO_WINDOWS_BUILD (the Windows build's folder) and
+# ZARIMBO_WINDOWS_PACKAGE (the name of the zip there, without .zip).
+source "$(dirname "$0")/../e2e/session.sh"
+source "$(dirname "$0")/../e2e/deals.sh"
+source "$(dirname "$0")/../support/servers/pulse.sh"
+source "$(dirname "$0")/../support/servers/wine.sh"
+
+zip=${ZARIMBO_WINDOWS_BUILD:-}/${ZARIMBO_WINDOWS_PACKAGE:?}.zip
+[[ -f $zip ]] || missing_part "no Windows build of the game at '$zip' (make windows makes it)"
+require_tools unzip od awk python3
+
+SINK=zarimbo_wine
+RATE=44100
+
+e2e_start_display
+pulse_start "$E2E_DIR/sound" "$SINK" || missing_part "$SERVER_PROBLEM"
+wine_start "$E2E_DIR/wine" || missing_part "$SERVER_PROBLEM"
+
+unzip -q "$zip" -d "$E2E_DIR/unpacked"
+game=$(dirname "$(find "$E2E_DIR/unpacked" -name Zarimbo.exe)")
+
+e2e_note "nothing of libcanberra, PulseAudio or X11 is linked"
+linked=$(find "$game" -iname '*.dll' -o -iname '*.exe' | while read -r file; do
+  x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'
+done | sort -u)
+! grep -Eiq 'canberra|pulse|x11|xcb' <<<"$linked" || e2e_fail "the Windows game links $(tr '\n' ' ' <<<"$linked")"
+
+e2e_note "the Linux game's card back, to hold the Windows one to"
+deck_back=$E2E_DIR/linux_card_back.png
+e2e_start_program "$ZARIMBO_PROGRAM"
+e2e_wait_table
+e2e_probe save "$deck_back" "$((E2E_TX + E2E_DECK_X))" "$((E2E_TY + E2E_DECK_Y))" 71 96
+e2e_key "$E2E_MAIN" ctrl+x
+e2e_wait_exit 10
+
+# The flick as card.wav holds it, and what the sink plays, as 16-bit mono at
+# the file's rate. A stream of silence keeps the null sink rendering a
+# little at a time, so that the start of a cue is not lost.
+server_launch TERM /dev/null "$E2E_DIR/pacat.log" \
+  pacat --playback --device="$SINK" --format=s16le --rate="$RATE" --channels=1 --raw --latency-msec=20 /dev/zero ||
+  e2e_fail "$SERVER_PROBLEM"
+server_launch TERM "$E2E_DIR/heard.raw" "$E2E_DIR/parec.log" \
+  parec --device="$SINK.monitor" --format=s16le --rate="$RATE" --channels=1 --raw --latency-msec=20 ||
+  e2e_fail "$SERVER_PROBLEM"
+e2e_poll 10 test -s "$E2E_DIR/heard.raw" || e2e_fail "the monitor of $SINK records nothing: $(<"$E2E_DIR/parec.log")"
+
+e2e_note "the first paint"
+e2e_start_program wine "$game/Zarimbo.exe"
+e2e_wait_table
+((E2E_TX == 203 && E2E_TY == 135)) || e2e_fail "the table opens at $E2E_TX,$E2E_TY, not 203,135"
+[[ $(e2e_probe pixel 203,134) != "$E2E_TABLE_GREEN" ]] || e2e_fail "green above 203,135: the table starts higher"
+((E2E_WW == E2E_CLIENT_WIDTH)) || e2e_fail "the window is $E2E_WW wide, not $E2E_CLIENT_WIDTH"
+e2e_pixels_are "$E2E_TABLE_GREEN" 2,150 580,150 300,298 300,250 || e2e_fail "the table is not green"
+differing=$(e2e_probe differs "$deck_back" "$((E2E_TX + E2E_DECK_X))" "$((E2E_TY + E2E_DECK_Y))")
+((differing == 0)) || e2e_fail "$differing pixels of the card back differ from the Linux game's"
+
+# The label's picture, to hold a later one to.
+label_shot() { # FILE
+  e2e_probe save "$1" "$((E2E_TX + E2E_LABEL_X))" "$((E2E_TY + E2E_LABEL_Y))" "$E2E_LABEL_W" "$E2E_LABEL_H"
+}
+label_differs_from() { # FILE
+  (($(e2e_probe differs "$1" "$((E2E_TX + E2E_LABEL_X))" "$((E2E_TY + E2E_LABEL_Y))") > 0))
+}
+
+e2e_note "New Game shows 28 of the card files"
+e2e_deal_until_plays ctrl+n
+label_shot "$E2E_DIR/label_dealt.png"
+played=("${E2E_DEAL[@]}")
+
+e2e_note "a king leaves alone and the label is rewritten"
+e2e_click_place "$E2E_KING"
+played[E2E_KING]=0
+e2e_poll 10 e2e_shows "${played[*]}" || e2e_fail "expected faces ${played[*]}, seen $(e2e_cards)"
+e2e_poll 10 label_differs_from "$E2E_DIR/label_dealt.png" || e2e_fail "the label stayed as it was after the king"
+label_shot "$E2E_DIR/label_king.png"
+
+e2e_note "a pair leaves together and the label is rewritten"
+e2e_click_place "$E2E_PAIR_A"
+e2e_click_place "$E2E_PAIR_B"
+played[E2E_PAIR_A]=0
+played[E2E_PAIR_B]=0
+e2e_poll 10 e2e_shows "${played[*]}" || e2e_fail "expected faces ${played[*]}, seen $(e2e_cards)"
+e2e_poll 10 label_differs_from "$E2E_DIR/label_king.png" || e2e_fail "the label stayed as it was after the pair"
+label_differs_from "$E2E_DIR/label_dealt.png" || e2e_fail "the label after the pair reads as after the deal"
+label_shot "$E2E_DIR/label_pair.png"
+
+e2e_note "the deck turns up a stock card, with the cue as card.wav holds it"
+# The cues of the king and the pair have died away once the last half second
+# heard is silent; what comes after is the deck's.
+quiet() {
+  local bytes=$((RATE / 2 * 2))
+  (($(stat -c %s "$E2E_DIR/heard.raw") > bytes)) || return 1
+  tail -c "$bytes" "$E2E_DIR/heard.raw" | od -An -v -td2 -w2 | awk '$1 > 1000 || $1 < -1000 { exit 1 }'
+}
+e2e_poll 10 quiet || e2e_fail "the sink does not fall silent after the cues of the king and the pair"
+heard_before=$(stat -c %s "$E2E_DIR/heard.raw")
+e2e_click_deck
+stock_turned() {
+  read -ra seen <<<"$(e2e_cards)"
+  ((seen[28] != 0))
+}
+e2e_poll 10 stock_turned || e2e_fail "the stock place shows no face after a click on the deck"
+! e2e_member "${seen[28]}" "${E2E_DEAL[@]:0:28}" || e2e_fail "the stock shows card ${seen[28]}, which is in the pyramid"
+played[28]=${seen[28]}
+[[ ${seen[*]} == "${played[*]}" ]] || e2e_fail "turning the stock changed the pyramid: ${seen[*]}"
+! label_differs_from "$E2E_DIR/label_pair.png" || e2e_fail "turning the stock rewrote the label"
+
+# How closely the recording follows the file's samples, 1 for the same
+# sound whatever its loudness. The two are laid together by their last loud
+# sample: the sink may have rendered the first milliseconds of a stream
+# before the stream came, and those are heard neither whole nor at all, so
+# they are left out of the match.
+cue_match() {
+  python3 - "$E2E_FACES/card.wav" "$E2E_DIR/heard.raw" "$heard_before" <<'EOF'
+import array, sys, wave
+with wave.open(sys.argv[1]) as w:
+    assert w.getnchannels() == 1 and w.getsampwidth() == 2
+    cue = array.array('h', w.readframes(w.getnframes()))
+heard = array.array('h')
+with open(sys.argv[2], 'rb') as f:
+    f.seek(int(sys.argv[3]) // 2 * 2)
+    data = f.read()
+heard.frombytes(data[:len(data) // 2 * 2])
+loud = 1000
+lost = 1000  # more than the sink's 20 ms
+def last_loud(samples):
+    return next((i for i in range(len(samples) - 1, -1, -1) if abs(samples[i]) > loud), None)
+a, b = last_loud(cue), last_loud(heard)
+def correlation(shift):
+    start = b - a + shift
+    if start + lost < 0 or start + len(cue) > len(heard):
+        return 0.0
+    x, y = cue[lost:], heard[start + lost:start + len(cue)]
+    sxy = sum(p * q for p, q in zip(x, y))
+    sxx = sum(p * p for p in x)
+    syy = sum(q * q for q in y)
+    return sxy / (sxx * syy) ** 0.5 if sxx and syy else 0.0
+print(0.0 if a is None or b is None else max(correlation(s) for s in range(-8, 9)))
+EOF
+}
+cue_heard() { python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) >= 0.95 else 1)" "$(cue_match)"; }
+e2e_poll 10 cue_heard || e2e_fail "the cue heard at $SINK does not match card.wav: correlation $(cue_match)"
+e2e_note "the cue heard matches card.wav with correlation $(cue_match)"
+
+e2e_note "F1 opens the rules box, and OK closes it"
+e2e_key "$E2E_MAIN" F1
+box=$(e2e_wait_window '^Zarimbo Rules$' 20)
+# OK stands in the box's bottom-right corner, a little inside it, whatever
+# its font. (Wine takes no keys to a window that it did not make active
+# itself, and with no window manager only a click does.)
+read -r X Y WIDTH HEIGHT < <(e2e_window_place "$box")
+xdotool mousemove "$((X + WIDTH - 20))" "$((Y + HEIGHT - 18))" click 1
+e2e_poll 10 e2e_no_window '^Zarimbo Rules$' || e2e_fail "OK did not close the rules box"
+[[ $(e2e_cards) == "${played[*]}" ]] || e2e_fail "the rules box changed the table"
+
+e2e_note "Ctrl+X ends the game with status 0"
+e2e_key "$E2E_MAIN" ctrl+x
+e2e_wait_exit 20
+((E2E_STATUS == 0)) || e2e_fail "Exit ended the game with status $E2E_STATUS"
+
+e2e_note "a missing face: the error box, then status 1"
+rm "$game/card7.gif"
+e2e_start_program wine "$game/Zarimbo.exe"
+e2e_wait_table
+failed() { grep -q 'cannot load card picture .*card7\.gif' "$E2E_OUT.stderr"; }
+dealt_or_failed() { failed || { e2e_deal_shown "$1" && ! failed; }; }
+deals=0
+until failed; do
+  ((deals < 60)) || e2e_fail "60 deals without card 7"
+  e2e_running || e2e_fail "the game ended without an error (status $(<"$E2E_OUT.status"))"
+  before=${E2E_DEAL[*]:-}
+  e2e_key "$E2E_MAIN" ctrl+n
+  deals=$((deals + 1))
+  e2e_poll 20 dealt_or_failed "$before" || e2e_fail "New Game hung: neither a deal nor an error within 20 s"
+done
+# Windows' error box bears the game's name, as the table window does.
+error_box() { e2e_windows '^Zarimbo$' | grep -vx "$E2E_MAIN"; }
+e2e_poll 20 error_box >/dev/null || e2e_fail "no error box beside the table"
+e2e_running || e2e_fail "the game ended before its error box was closed"
+e2e_key "$(error_box | head -n 1)" Return
+e2e_wait_exit 20
+((E2E_STATUS == 1)) || e2e_fail "the missing face ended the game with status $E2E_STATUS, not 1"
+echo "PASS"

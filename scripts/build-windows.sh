@@ -21,3 +21,16 @@ cmake -S "$source_root" -B "$build" -G Ninja \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$build" -j "$jobs"
 (cd "$build" && cpack -G ZIP)
+
+# The installer takes the same folder, laid out as the zip holds it, and
+# removes on uninstalling exactly what it holds, deepest first.
+package=$(sed -n 's/^ZARIMBO_WINDOWS_PACKAGE:INTERNAL=//p' "$build/CMakeCache.txt")
+stage=$build/$package
+rm -rf "$stage"
+cmake --install "$build" --prefix "$stage" --strip >/dev/null
+(
+  cd "$stage"
+  find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'
+  find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|'
+) >"$build/installed_files.nsh"
+makensis -V2 "$build/zarimbo.nsi"

@@ -41,8 +41,12 @@ packages=(
   orca speech-dispatcher
   # tests: the formatter whose style the sources keep
   clang-format
-  # tests: the Windows cross build of everything that needs no Qt
-  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+  # windows: the mingw-w64 compilers that build Qt, giflib and the game for
+  # 64-bit Windows, Qt's build tool, apt's unpacker of Debian's source
+  # packages, and NSIS for the installer
+  g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64 ninja-build dpkg-dev nsis
+  # tests: Wine, to play the Windows game and its installer, and unzip
+  wine wine64 unzip
   # packaging: the validators, lintian and the icon test's SVG renderer
   desktop-file-utils appstream lintian dpkg-dev qt6-svg-dev
   # benchmarks, and the X extensions that time a frame from the input that

@@ -32,7 +32,13 @@ wine_start "$E2E_DIR/wine" || missing_part "$SERVER_PROBLEM"
 unzip -q "$zip" -d "$E2E_DIR/unpacked"
 game=$(dirname "$(find "$E2E_DIR/unpacked" -name Zarimbo.exe)")
 
-e2e_note "nothing of libcanberra, PulseAudio or X11 is linked"
+e2e_note "the program file names its version, and nothing of libcanberra, PulseAudio or X11 is linked"
+# Windows keeps the version information's strings in UTF-16.
+for said in "${ZARIMBO_VERSION:?}" Zarimbo.exe; do
+  utf16=$(printf '%s' "$said" | iconv -t UTF-16LE | od -An -tx1 | tr -d ' \n')
+  od -An -tx1 "$game/Zarimbo.exe" | tr -d ' \n' | grep -q "$utf16" ||
+    e2e_fail "the program file's version information does not say $said"
+done
 linked=$(find "$game" -iname '*.dll' -o -iname '*.exe' | while read -r file; do
   x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'
 done | sort -u)

@@ -13,6 +13,7 @@ if [[ $spoilt == unreadable ]] && (($(id -u) == 0)); then
   export TMPDIR=/tmp
 fi
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/deals.sh"
 
 e2e_start_display
 
@@ -62,32 +63,13 @@ esac
 e2e_start_program "${as_player[@]}" "$game/zarimbo"
 e2e_wait_table
 
-failed() { grep -q 'cannot load card picture' "$E2E_OUT.stderr"; }
-# The error is written before the box can draw anything, so a deal that
-# seems complete counts only while no error has been written.
-dealt_or_failed() { failed || { e2e_deal_shown "$1" && ! failed; }; }
+e2e_deal_until_fault "$card"
+e2e_note "card 7 came up in deal $E2E_DEALS"
 
-deals=0
-until failed; do
-  # Card 7 comes up in more than half of all deals.
-  ((deals < 60)) || e2e_fail "60 deals without card 7"
-  e2e_running || e2e_fail "the game ended without an error (status $(<"$E2E_OUT.status"))"
-  before=${E2E_DEAL[*]:-}
-  e2e_key "$E2E_MAIN" ctrl+n
-  deals=$((deals + 1))
-  e2e_poll 20 dealt_or_failed "$before" ||
-    e2e_fail "New Game hung: neither a deal nor an error within 20 s (deal $deals)"
-done
-e2e_note "card 7 came up in deal $deals"
-
-error_box() {
-  box=$(e2e_windows '^Zarimbo$' | grep -vx "$E2E_MAIN" | head -n 1)
-  [[ -n $box ]]
-}
-e2e_poll 10 error_box || e2e_fail "no error box within 10 s"
+e2e_poll 10 e2e_error_box || e2e_fail "no error box within 10 s"
 e2e_probe save "$E2E_DIR/error.png"
 [[ -z ${E2E_SHOTS:-} ]] || cp "$E2E_DIR/error.png" "$E2E_SHOTS/error-$spoilt.png"
-e2e_key "$box" Return
+e2e_key "$E2E_BOX" Return
 e2e_wait_exit 10
 ((E2E_STATUS == 1)) || e2e_fail "the game ended with status $E2E_STATUS, not 1"
 

@@ -51,3 +51,50 @@ e2e_expect_table() { # EXPECTED-READING LABEL OTHER-LABEL...: waits for both
     e2e_fail "expected faces $expected, seen $(e2e_cards)"
   e2e_poll 10 e2e_label_is "$@" || e2e_fail "the label does not read '$1'"
 }
+
+# Clicks the deck and waits for a face at the stock place, which must be no
+# card of the dealt pyramid, with the pyramid left as the array named by
+# PLAYED holds it; puts the stock card into that array.
+e2e_turn_stock() { # DEALT-READING PLAYED
+  local -a dealt seen
+  local -n expected=$2
+  read -ra dealt <<<"$1"
+  e2e_click_deck
+  stock_seen() {
+    read -ra seen <<<"$(e2e_cards)"
+    ((seen[28] != 0))
+  }
+  e2e_poll 10 stock_seen || e2e_fail "the stock place shows no face after a click on the deck"
+  ! e2e_member "${seen[28]}" "${dealt[@]:0:28}" || e2e_fail "the stock shows card ${seen[28]}, which is in the pyramid"
+  expected[28]=${seen[28]}
+  [[ ${seen[*]} == "${expected[*]}" ]] || e2e_fail "turning the stock changed the pyramid: ${seen[*]}"
+}
+
+# Deals with Ctrl+N until the game has reported on stderr a card picture
+# that it cannot load, matching the pattern given, and sets E2E_DEALS to the
+# deals it took. A deal that hangs, or a game that ends without the report,
+# fails the test.
+e2e_deal_until_fault() { # PATTERN
+  local pattern=$1 before
+  failed() { grep -q "cannot load card picture $pattern" "$E2E_OUT.stderr"; }
+  # The error is written before the box can draw anything, so a deal that
+  # seems complete counts only while no error has been written.
+  dealt_or_failed() { failed || { e2e_deal_shown "$1" && ! failed; }; }
+  E2E_DEALS=0
+  until failed; do
+    ((E2E_DEALS < 60)) || e2e_fail "60 deals without the card"
+    e2e_running || e2e_fail "the game ended without an error (status $(<"$E2E_OUT.status"))"
+    before=${E2E_DEAL[*]:-}
+    e2e_key "$E2E_MAIN" ctrl+n
+    E2E_DEALS=$((E2E_DEALS + 1))
+    e2e_poll 20 dealt_or_failed "$before" ||
+      e2e_fail "New Game hung: neither a deal nor an error within 20 s (deal $E2E_DEALS)"
+  done
+}
+
+# The error box beside the table, which bears the game's name as the table
+# does, in E2E_BOX, once it is there.
+e2e_error_box() {
+  E2E_BOX=$(e2e_windows '^Zarimbo$' | grep -vx "$E2E_MAIN" | head -n 1)
+  [[ -n $E2E_BOX ]]
+}

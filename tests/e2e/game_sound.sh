@@ -6,6 +6,7 @@
 #
 #   game_sound.sh KIND
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/sink_recording.sh"
 kind=${1:?the kind of sound server: pulse or pipewire}
 source "$(dirname "$0")/../support/servers/$kind.sh"
 
@@ -34,17 +35,7 @@ heard_at_least() { # SAMPLES
 CUE=$(loud_samples "$E2E_FACES/card.wav" 44)
 ((CUE > 0)) || e2e_fail "the game's card.wav has no loud sample"
 
-# A PulseAudio null sink with nothing to play renders two seconds ahead, and
-# a stream that starts then loses its first milliseconds, where the flick is
-# loudest; a stream of silence keeps it rendering a little at a time. It and
-# the recorder run until the test ends, like the servers.
-server_launch TERM /dev/null "$E2E_DIR/pacat.log" \
-  pacat --playback --device="$SINK" --format=s16le --rate="$RATE" --channels=1 --raw --latency-msec=20 /dev/zero ||
-  e2e_fail "$SERVER_PROBLEM"
-server_launch TERM "$E2E_DIR/heard.raw" "$E2E_DIR/parec.log" \
-  parec --device="$SINK.monitor" --format=s16le --rate="$RATE" --channels=1 --raw --latency-msec=20 ||
-  e2e_fail "$SERVER_PROBLEM"
-e2e_poll 10 test -s "$E2E_DIR/heard.raw" || e2e_fail "the monitor of $SINK records nothing: $(<"$E2E_DIR/parec.log")"
+e2e_record_sink "$SINK" "$RATE" "$E2E_DIR/heard.raw"
 
 e2e_start_program "$ZARIMBO_PROGRAM"
 e2e_wait_table

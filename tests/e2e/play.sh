@@ -81,15 +81,7 @@ e2e_expect_table "${played[*]}" "Cards left 25" "Cards left 26" "Cards left 27" 
 e2e_save_window "$E2E_DIR/played.png"
 
 e2e_note "the deck turns up a stock card"
-e2e_click_deck
-stock_turned() {
-  read -ra seen <<<"$(e2e_cards)"
-  ((seen[28] != 0))
-}
-e2e_poll 10 stock_turned || e2e_fail "the stock place shows no face after a click on the deck"
-! e2e_member "${seen[28]}" "${DEAL[@]:0:28}" || e2e_fail "the stock shows card ${seen[28]}, which is in the pyramid"
-played[28]=${seen[28]}
-[[ ${seen[*]} == "${played[*]}" ]] || e2e_fail "turning the stock changed the pyramid: ${seen[*]}"
+e2e_turn_stock "${DEAL[*]}" played
 
 e2e_note "the rules box by Alt+H R keeps the game, and the table takes no click while it is open"
 e2e_key "$E2E_MAIN" alt+h r

@@ -15,6 +15,7 @@
 # ZARIMBO_WINDOWS_PACKAGE (the name of the zip there, without .zip).
 source "$(dirname "$0")/../e2e/session.sh"
 source "$(dirname "$0")/../e2e/deals.sh"
+source "$(dirname "$0")/../e2e/sink_recording.sh"
 source "$(dirname "$0")/../support/servers/pulse.sh"
 source "$(dirname "$0")/../support/servers/wine.sh"
 
@@ -52,16 +53,7 @@ e2e_probe save "$deck_back" "$((E2E_TX + E2E_DECK_X))" "$((E2E_TY + E2E_DECK_Y))
 e2e_key "$E2E_MAIN" ctrl+x
 e2e_wait_exit 10
 
-# The flick as card.wav holds it, and what the sink plays, as 16-bit mono at
-# the file's rate. A stream of silence keeps the null sink rendering a
-# little at a time, so that the start of a cue is not lost.
-server_launch TERM /dev/null "$E2E_DIR/pacat.log" \
-  pacat --playback --device="$SINK" --format=s16le --rate="$RATE" --channels=1 --raw --latency-msec=20 /dev/zero ||
-  e2e_fail "$SERVER_PROBLEM"
-server_launch TERM "$E2E_DIR/heard.raw" "$E2E_DIR/parec.log" \
-  parec --device="$SINK.monitor" --format=s16le --rate="$RATE" --channels=1 --raw --latency-msec=20 ||
-  e2e_fail "$SERVER_PROBLEM"
-e2e_poll 10 test -s "$E2E_DIR/heard.raw" || e2e_fail "the monitor of $SINK records nothing: $(<"$E2E_DIR/parec.log")"
+e2e_record_sink "$SINK" "$RATE" "$E2E_DIR/heard.raw"
 
 e2e_note "the first paint"
 e2e_start_program wine "$game/Zarimbo.exe"
@@ -113,15 +105,7 @@ quiet() {
 }
 e2e_poll 10 quiet || e2e_fail "the sink does not fall silent after the cues of the king and the pair"
 heard_before=$(stat -c %s "$E2E_DIR/heard.raw")
-e2e_click_deck
-stock_turned() {
-  read -ra seen <<<"$(e2e_cards)"
-  ((seen[28] != 0))
-}
-e2e_poll 10 stock_turned || e2e_fail "the stock place shows no face after a click on the deck"
-! e2e_member "${seen[28]}" "${E2E_DEAL[@]:0:28}" || e2e_fail "the stock shows card ${seen[28]}, which is in the pyramid"
-played[28]=${seen[28]}
-[[ ${seen[*]} == "${played[*]}" ]] || e2e_fail "turning the stock changed the pyramid: ${seen[*]}"
+e2e_turn_stock "${E2E_DEAL[*]}" played
 ! label_differs_from "$E2E_DIR/label_pair.png" || e2e_fail "turning the stock rewrote the label"
 
 # How closely the recording follows the file's samples, 1 for the same
@@ -181,22 +165,10 @@ e2e_note "a missing face: the error box, then status 1"
 rm "$game/card7.gif"
 e2e_start_program wine "$game/Zarimbo.exe"
 e2e_wait_table
-failed() { grep -q 'cannot load card picture .*card7\.gif' "$E2E_OUT.stderr"; }
-dealt_or_failed() { failed || { e2e_deal_shown "$1" && ! failed; }; }
-deals=0
-until failed; do
-  ((deals < 60)) || e2e_fail "60 deals without card 7"
-  e2e_running || e2e_fail "the game ended without an error (status $(<"$E2E_OUT.status"))"
-  before=${E2E_DEAL[*]:-}
-  e2e_key "$E2E_MAIN" ctrl+n
-  deals=$((deals + 1))
-  e2e_poll 20 dealt_or_failed "$before" || e2e_fail "New Game hung: neither a deal nor an error within 20 s"
-done
-# Windows' error box bears the game's name, as the table window does.
-error_box() { e2e_windows '^Zarimbo$' | grep -vx "$E2E_MAIN"; }
-e2e_poll 20 error_box >/dev/null || e2e_fail "no error box beside the table"
+e2e_deal_until_fault '.*card7\.gif'
+e2e_poll 20 e2e_error_box || e2e_fail "no error box beside the table"
 e2e_running || e2e_fail "the game ended before its error box was closed"
-e2e_key "$(error_box | head -n 1)" Return
+e2e_key "$E2E_BOX" Return
 e2e_wait_exit 20
 ((E2E_STATUS == 1)) || e2e_fail "the missing face ended the game with status $E2E_STATUS, not 1"
 echo "PASS"

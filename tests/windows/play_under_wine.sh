@@ -4,7 +4,8 @@
 # paint, the card back as the Linux game draws it, a deal showing the card
 # files, a king and a pair removed with the label rewritten, a stock turn
 # with the cue heard as card.wav holds it, the rules box, Exit, and a missing
-# face ending the game with an error box and status 1.
+# face, or a folder in its place, ending the game with an error box and
+# status 1.
 #
 # Wine draws Qt's default font from whatever fonts this machine has, not
 # Windows' Segoe UI, so nothing here reads a text off the screen: the label
@@ -161,14 +162,21 @@ e2e_key "$E2E_MAIN" ctrl+x
 e2e_wait_exit 20
 ((E2E_STATUS == 0)) || e2e_fail "Exit ended the game with status $E2E_STATUS"
 
-e2e_note "a missing face: the error box, then status 1"
-rm "$game/card7.gif"
-e2e_start_program wine "$game/Zarimbo.exe"
-e2e_wait_table
-e2e_deal_until_fault '.*card7\.gif'
-e2e_poll 20 e2e_error_box || e2e_fail "no error box beside the table"
-e2e_running || e2e_fail "the game ended before its error box was closed"
-e2e_key "$E2E_BOX" Return
-e2e_wait_exit 20
-((E2E_STATUS == 1)) || e2e_fail "the missing face ended the game with status $E2E_STATUS, not 1"
+# A face that is missing, and one that is a folder, which Windows opens as
+# well as a file when it is asked to; the report names the reason.
+for spoilt in "missing|File not found" "folder|not a regular file"; do
+  reason=${spoilt#*|} spoilt=${spoilt%|*}
+  e2e_note "a $spoilt face: the error box, then status 1"
+  rm -rf "$game/card7.gif"
+  [[ $spoilt == missing ]] || mkdir "$game/card7.gif"
+  e2e_start_program wine "$game/Zarimbo.exe"
+  e2e_wait_table
+  e2e_deal_until_fault '.*card7\.gif'
+  grep -q "card7\.gif: $reason" "$E2E_OUT.stderr" || e2e_fail "the report does not say $reason: $(<"$E2E_OUT.stderr")"
+  e2e_poll 20 e2e_error_box || e2e_fail "no error box beside the table"
+  e2e_running || e2e_fail "the game ended before its error box was closed"
+  e2e_key "$E2E_BOX" Return
+  e2e_wait_exit 20
+  ((E2E_STATUS == 1)) || e2e_fail "the $spoilt face ended the game with status $E2E_STATUS, not 1"
+done
 echo "PASS"

@@ -40,10 +40,6 @@ e2e_deal_until_plays() { # KEY...
   e2e_note "deal $E2E_DEALS: ${E2E_DEAL[*]}; king in slot $E2E_KING, pair in slots $E2E_PAIR_A and $E2E_PAIR_B"
 }
 
-e2e_shows() { # EXPECTED-READING
-  [[ $(e2e_cards) == "$1" ]]
-}
-
 e2e_expect_table() { # EXPECTED-READING LABEL OTHER-LABEL...: waits for both
   local expected=$1
   shift

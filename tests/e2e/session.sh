@@ -278,6 +278,10 @@ e2e_cards() {
   e2e_probe cards "$E2E_FACES" "$E2E_TX" "$E2E_TY"
 }
 
+e2e_shows() { # EXPECTED-READING
+  [[ $(e2e_cards) == "$1" ]]
+}
+
 # Whether a deal is on the screen: two readings in a row agree, differ from
 # the previous deal and show 28 different faces in the pyramid and none in
 # the stock place. Sets E2E_DEAL to the reading.

@@ -102,6 +102,15 @@ wl_window() { wl_surface "top-level window '$1'"; } # TITLE
 
 wl_no_window() { ! wl_window "$1"; }
 
+# Whether the window is there and keeps its place: a window first shows at
+# a size of the compositor's, and takes its own a moment later.
+wl_settled() { # TITLE
+  wl_window "$1" || return 1
+  local first="$WL_LEFT $WL_TOP $WL_RIGHT $WL_BOTTOM"
+  sleep 0.2
+  wl_window "$1" && [[ "$WL_LEFT $WL_TOP $WL_RIGHT $WL_BOTTOM" == "$first" ]]
+}
+
 wl_menu_open() { wl_surface "role xdg_popup,"; }
 
 # The pointer out of the way of every window, on the panel.
@@ -125,7 +134,7 @@ wl_click_place() { # PLACE
 # Clicks the close button of the title bar of the game's window of that
 # title.
 wl_click_close_button() { # TITLE
-  wl_window "$1" || e2e_fail "no window '$1' to close"
+  e2e_poll 10 wl_settled "$1" || e2e_fail "no window '$1' to close"
   wl_click_at "$((WL_RIGHT - WL_CLOSE_BUTTON_RIGHT_MARGIN - WL_CLOSE_BUTTON_SIZE / 2))" \
     "$((WL_TOP + WL_TITLE_BAR_HEIGHT / 2))"
 }

@@ -2,13 +2,14 @@
 # The Windows game's installer under Wine, on a private X server and a
 # private Wine prefix: a silent install for the player alone puts the zip's
 # folder into their programs folder with a Start-menu entry and a line among
-# the installed programs, the installed game deals and ends, and a silent
-# uninstall takes all of it away again.
+# the installed programs, the installed game deals, speaks German in a German
+# locale and ends, and a silent uninstall takes all of it away again.
 #
 # The caller sets what play_under_wine.sh is given.
 source "$(dirname "$0")/../e2e/session.sh"
 source "$(dirname "$0")/../e2e/deals.sh"
 source "$(dirname "$0")/../support/servers/wine.sh"
+source "$(dirname "$0")/box_ok.sh"
 
 package=${ZARIMBO_WINDOWS_BUILD:-}/${ZARIMBO_WINDOWS_PACKAGE:?}
 [[ -f $package-setup.exe && -f $package.zip ]] ||
@@ -33,10 +34,15 @@ diff <(cd "$E2E_DIR/unpacked"/* && find . -type f | sort) \
 [[ -n $(shortcut) ]] || e2e_fail "no Start-menu entry"
 registered || e2e_fail "the game is not among the installed programs"
 
-e2e_note "the installed game deals and ends"
-e2e_start_program wine "$installed/Zarimbo.exe"
+e2e_note "the installed game deals, speaks German in a German locale, and ends"
+# Wine gives Windows programs the language of the Unix locale.
+LC_ALL=de_DE.UTF-8 e2e_start_program wine "$installed/Zarimbo.exe"
 e2e_wait_table
 e2e_deal ctrl+n
+e2e_key "$E2E_MAIN" F1
+box=$(e2e_wait_window '^Zarimbo-Regeln$' 20)
+wine_click_ok "$box"
+e2e_poll 10 e2e_no_window '^Zarimbo-Regeln$' || e2e_fail "OK did not close the German rules box"
 e2e_key "$E2E_MAIN" ctrl+x
 e2e_wait_exit 20
 ((E2E_STATUS == 0)) || e2e_fail "Exit ended the installed game with status $E2E_STATUS"

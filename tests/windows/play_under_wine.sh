@@ -19,6 +19,7 @@ source "$(dirname "$0")/../e2e/deals.sh"
 source "$(dirname "$0")/../e2e/sink_recording.sh"
 source "$(dirname "$0")/../support/servers/pulse.sh"
 source "$(dirname "$0")/../support/servers/wine.sh"
+source "$(dirname "$0")/box_ok.sh"
 
 zip=${ZARIMBO_WINDOWS_BUILD:-}/${ZARIMBO_WINDOWS_PACKAGE:?}.zip
 [[ -f $zip ]] || missing_part "no Windows build of the game at '$zip' (make windows makes it)"
@@ -149,11 +150,7 @@ e2e_note "the cue heard matches card.wav with correlation $(cue_match)"
 e2e_note "F1 opens the rules box, and OK closes it"
 e2e_key "$E2E_MAIN" F1
 box=$(e2e_wait_window '^Zarimbo Rules$' 20)
-# OK stands in the box's bottom-right corner, a little inside it, whatever
-# its font. (Wine takes no keys to a window that it did not make active
-# itself, and with no window manager only a click does.)
-read -r X Y WIDTH HEIGHT < <(e2e_window_place "$box")
-xdotool mousemove "$((X + WIDTH - 20))" "$((Y + HEIGHT - 18))" click 1
+wine_click_ok "$box"
 e2e_poll 10 e2e_no_window '^Zarimbo Rules$' || e2e_fail "OK did not close the rules box"
 [[ $(e2e_cards) == "${played[*]}" ]] || e2e_fail "the rules box changed the table"
 

@@ -27,9 +27,9 @@
 # gets the signal given to server_launch.
 #
 # The kinds so far: xvfb.sh, pulse.sh, pipewire.sh, session_bus.sh,
-# atspi.sh, speech.sh and orca.sh (and a Wayland compositor); a new kind is
-# one more such file, with its own ready sign, and may build on another
-# (PipeWire and AT-SPI each start a session bus).
+# atspi.sh, speech.sh, orca.sh and wine.sh (and a Wayland compositor); a new
+# kind is one more such file, with its own ready sign, and may build on
+# another (PipeWire and AT-SPI each start a session bus).
 
 # Every server here starts within a second or two, even on a loaded machine
 # under the sanitizers; the bound is only there so that a broken one fails
@@ -39,6 +39,9 @@ SERVER_READY_SECONDS=60
 SERVER_STOP_SECONDS=10
 
 SERVER_PIDS=()
+# For a server whose clients would outlive it, the command (by the server's
+# PID) that server_stop runs first, given the PID, to end them.
+declare -A SERVER_STOP_FIRST=()
 SERVER_PID=
 SERVER_ADDRESS=
 SERVER_PROBLEM=
@@ -96,6 +99,10 @@ server_wait_ready() { # NAME LOG READY-COMMAND...
 # if it has not ended in time.
 server_stop() { # PID
   local pid=$1 deadline=$((SECONDS + SERVER_STOP_SECONDS)) i
+  if [[ -n ${SERVER_STOP_FIRST[$pid]:-} ]]; then
+    "${SERVER_STOP_FIRST[$pid]}" "$pid" || true
+    unset 'SERVER_STOP_FIRST[$pid]'
+  fi
   kill -TERM "$pid" 2>/dev/null || true
   kill -CONT "$pid" 2>/dev/null || true
   while server_running "$pid" && ((SECONDS < deadline)); do sleep 0.1; done

@@ -16,10 +16,18 @@ wine_start() { # DIR
   export WINEPREFIX=$dir/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   mkdir -p "$WINEPREFIX"
   server_launch KILL "$dir/wineserver.log" "$dir/wineserver.log" wineserver --foreground --persistent || return 1
+  SERVER_STOP_FIRST[$SERVER_PID]=wine_end_programs
   SERVER_ADDRESS=$WINEPREFIX
   # The prefix is ready once wineboot has made it and ended well: the
   # registry's files come only when the server writes them, later.
   server_wait_ready Wine "$dir/wineboot.log" wine_boot "$dir"
+}
+
+# Windows programs that wait on something of their own (Wine's device and
+# service hosts do) would outlive their wineserver; asked to, the server
+# kills every program of its prefix first.
+wine_end_programs() { # PID
+  timeout 20 wineserver --kill >/dev/null 2>&1
 }
 
 # Runs wineboot once, and tells how it ended.

@@ -4,7 +4,7 @@
 
 #include "faces/gif_reader.h"
 #include "program/program_folder.h"
-#include "program/regular_file.h"
+#include "regular_file/regular_file.h"
 
 namespace zarimbo {
 

@@ -3,8 +3,8 @@
 #include <canberra.h>
 #include <sys/stat.h>
 
-#include "program/regular_file.h"
 #include "program/version.h"
+#include "regular_file/regular_file.h"
 
 namespace zarimbo::SoundModule {
 namespace {

@@ -1,4 +1,4 @@
-#include "program/regular_file.h"
+#include "regular_file/regular_file.h"
 
 #include <fcntl.h>
 

@@ -16,6 +16,7 @@
 #include "game/game_state.h"
 #include "game/pyramid.h"
 #include "giflib_floor.h"
+#include "program/program_folder.h"
 #include "window/form1.h"
 
 using namespace zarimbo;
@@ -45,7 +46,7 @@ class PaintCount : public QObject {
 // 7 side by side at the bottom of the pyramid.
 class DealtTable {
  public:
-  DealtTable() : form(NoSound) {
+  DealtTable() : form(NoSound, ProgramFolder()) {
     form.show();
     form.mnuGame_Click();
     position = form.game().State();
@@ -80,7 +81,7 @@ class DealtTable {
     return count.paints > 0;
   }
 
-  Form1 form{NoSound};
+  Form1 form{NoSound, ProgramFolder()};
   GameState position;
 };
 

@@ -7,6 +7,7 @@
 
 #include "game/game_state.h"
 #include "giflib_floor.h"
+#include "program/program_folder.h"
 #include "window/form1.h"
 
 namespace {
@@ -16,7 +17,7 @@ void NoSound(const std::string&) {}
 // File > New Game on a shown window: the deal and the 28 faces it reads.
 // The repaint that follows is left out, as the floor has none.
 void BM_NewGame(benchmark::State& state) {
-  zarimbo::Form1 form(NoSound);
+  zarimbo::Form1 form(NoSound, zarimbo::ProgramFolder());
   form.show();
   QCoreApplication::processEvents();
   for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "faces/card_face_file.h"
+#include "program/program_folder.h"
 
 namespace zarimbo::bench {
 namespace {
@@ -28,7 +29,7 @@ int ReadGifBytes(GifFileType* gif, GifByteType* into, int wanted) {
 }  // namespace
 
 QByteArray ReadFaceFile(CardNumber cardNumber) {
-  QFile file(CardPicturePath(cardNumber));
+  QFile file(CardPicturePath(ProgramFolder(), cardNumber));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "program/program_folder.h"
 #include "window/form1.h"
 
 namespace {
@@ -31,7 +32,7 @@ long StatusKiB(const char* field) {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  zarimbo::Form1 form(NoSound);
+  zarimbo::Form1 form(NoSound, zarimbo::ProgramFolder());
   form.show();
   QCoreApplication::processEvents();
   std::printf("shown_rss_kib %ld\n", StatusKiB("VmRSS"));

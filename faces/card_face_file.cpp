@@ -1,14 +1,29 @@
 #include "faces/card_face_file.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include "faces/gif_reader.h"
-#include "program/program_folder.h"
 #include "regular_file/regular_file.h"
 
 namespace zarimbo {
+namespace {
 
-std::filesystem::path CardPicturePath(CardNumber cardNumber) { return ProgramFolder() / CardFaceFileName(cardNumber); }
+// A path as a player reads it: bytes that are no text in UTF-8 show as
+// replacement characters.
+QString ShownPath(const std::filesystem::path& path) {
+#ifdef Q_OS_WIN
+  return QString::fromStdWString(path.native());
+#else
+  return QFile::decodeName(path.native().c_str());
+#endif
+}
+
+}  // namespace
+
+std::filesystem::path CardPicturePath(const std::filesystem::path& programFolder, CardNumber cardNumber) {
+  return programFolder / CardFaceFileName(cardNumber);
+}
 
 // The size is checked before a byte is read, and the reading stops past the
 // bound, in case the file grows meanwhile: a face of a gigabyte fails at

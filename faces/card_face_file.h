@@ -32,7 +32,7 @@ class FaceError : public std::runtime_error {
 };
 
 // The file of a card's face in the program's folder.
-std::filesystem::path CardPicturePath(CardNumber cardNumber);
+std::filesystem::path CardPicturePath(const std::filesystem::path& programFolder, CardNumber cardNumber);
 
 // The card's face, read afresh from its file, for a place of drawnPixels
 // screen pixels: halved to them where that is how the place shows it, at

@@ -45,7 +45,7 @@ int Refuse(const QString& why, const Parser& options) {
 
 }  // namespace
 
-std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
+std::optional<int> AnswerHelpOrVersion(int argc, char** argv, const std::filesystem::path& programFolder) {
   // The usual start has nothing to read: it costs nothing.
   if (argc <= 1) return std::nullopt;
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
@@ -53,7 +53,7 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
   // An application of its own names the program in the usage; it needs no
   // display, and is gone before the window's application starts.
   const QCoreApplication app(argc, argv);
-  InstallTranslations();
+  InstallTranslations(programFolder);
   Parser options;
   // Qt's own options are not known yet; what they leave is read later.
   options.parser.parse(QCoreApplication::arguments());

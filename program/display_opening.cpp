@@ -52,6 +52,7 @@ void RestoreStderr() {}
 struct Asked {
   QString platform;
   QString display;
+  std::filesystem::path programFolder;
 };
 Asked asked;
 
@@ -138,7 +139,7 @@ void HoldBack(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtFatalMsg) return;
   RestoreStderr();
   // The application is being made, and has no translations yet.
-  InstallTranslations();
+  InstallTranslations(asked.programFolder);
   QStringList parts;
   for (const QString& platform : PlatformsTried()) parts.append(Describe(platform));
   //: An error that ends the game: %1 names each window system tried and why
@@ -150,8 +151,8 @@ void HoldBack(QtMsgType type, const QMessageLogContext&, const QString&) {
 
 }  // namespace
 
-std::unique_ptr<Application> OpenDisplay(int& argc, char** argv) {
-  asked = {OptionValue(argc, argv, "-platform"), OptionValue(argc, argv, "-display")};
+std::unique_ptr<Application> OpenDisplay(int& argc, char** argv, const std::filesystem::path& programFolder) {
+  asked = {OptionValue(argc, argv, "-platform"), OptionValue(argc, argv, "-display"), programFolder};
   HoldBackStderr();
   qInstallMessageHandler(HoldBack);
   auto app = std::make_unique<Application>(argc, argv);

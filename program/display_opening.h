@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "program/application.h"
@@ -11,7 +12,8 @@ namespace zarimbo {
 // normal start writes nothing, also when Qt fell back from one platform to
 // another. When none opens, the program ends with one line naming each
 // platform that could have served and why it did not, and status 1, instead
-// of Qt's abort and its screenful of advice.
-std::unique_ptr<Application> OpenDisplay(int& argc, char** argv);
+// of Qt's abort and its screenful of advice, in the player's language from
+// the catalogues of the program's folder.
+std::unique_ptr<Application> OpenDisplay(int& argc, char** argv, const std::filesystem::path& programFolder);
 
 }  // namespace zarimbo

@@ -48,12 +48,4 @@ std::filesystem::path ProgramFolder() {
   return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdU16String();
 }
 
-QString ShownPath(const std::filesystem::path& path) {
-#ifdef Q_OS_WIN
-  return QString::fromStdWString(path.native());
-#else
-  return QFile::decodeName(path.native().c_str());
-#endif
-}
-
 }  // namespace zarimbo

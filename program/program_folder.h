@@ -13,8 +13,4 @@ namespace zarimbo {
 // give it, which needs the application object.
 std::filesystem::path ProgramFolder();
 
-// A path as a player reads it: bytes that are no text in UTF-8 show as
-// replacement characters.
-QString ShownPath(const std::filesystem::path& path);
-
 }  // namespace zarimbo

@@ -2,8 +2,10 @@
 
 #include "program/command_line.h"
 #include "program/display_opening.h"
+#include "program/program_folder.h"
 #include "program/translations.h"
 #include "program/version.h"
+#include "window/form1.h"
 #include "window/window_system.h"
 
 namespace zarimbo {
@@ -20,11 +22,12 @@ void EndApplication(std::unique_ptr<Application> app) {
 
 }  // namespace
 
-int RunGame(int argc, char** argv, Form1::SoundCue playWave) {
-  if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv)) return *status;
+int RunGame(int argc, char** argv, PlayWaveIn playWave) {
+  const std::filesystem::path programFolder = ProgramFolder();
+  if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv, programFolder)) return *status;
   ReportUncaughtFaults();
-  std::unique_ptr<Application> app = OpenDisplay(argc, argv);
-  InstallTranslations();
+  std::unique_ptr<Application> app = OpenDisplay(argc, argv, programFolder);
+  InstallTranslations(programFolder);
   if (const std::optional<int> status = RefuseWhatIsLeft()) return *status;
 
   QApplication::setApplicationName(QString::fromLatin1(kProgramName));
@@ -33,7 +36,7 @@ int RunGame(int argc, char** argv, Form1::SoundCue playWave) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   int status = 0;
   {  // The window goes before the application it belongs to.
-    Form1 window(std::move(playWave));
+    Form1 window([&](const std::string& name) { playWave(programFolder, name); }, programFolder);
     window.show();
     status = QApplication::exec();
   }

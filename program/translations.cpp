@@ -6,9 +6,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <filesystem>
 #include <memory>
-
-#include "program/program_folder.h"
 
 namespace zarimbo {
 namespace {
@@ -19,8 +18,8 @@ constexpr char kQtCatalogue[] = "qtbase";
 
 // A build and a Windows installation keep the catalogues in a folder beside
 // the program; a Linux installation keeps them with the system's data.
-QString TranslationsFolder() {
-  const QDir program(ProgramFolder());
+QString TranslationsFolder(const std::filesystem::path& programFolder) {
+  const QDir program(programFolder);
   const QString beside = program.filePath(QStringLiteral(ZARIMBO_TRANSLATIONS_BESIDE));
   if (QFileInfo(beside).isDir()) return beside;
   return program.filePath(QStringLiteral(ZARIMBO_TRANSLATIONS_INSTALLED));
@@ -28,10 +27,11 @@ QString TranslationsFolder() {
 
 // Qt's own catalogues: on Windows the game carries them with its own, and
 // elsewhere they lie where this Qt keeps them.
-QString QtTranslationsFolder() {
+QString QtTranslationsFolder(const std::filesystem::path& programFolder) {
 #ifdef Q_OS_WIN
-  return TranslationsFolder();
+  return TranslationsFolder(programFolder);
 #else
+  static_cast<void>(programFolder);
   return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 #endif
 }
@@ -67,13 +67,13 @@ QString Install(const QLocale& locale, const char* catalogue, const QString& fol
 
 }  // namespace
 
-void InstallTranslations() {
+void InstallTranslations(const std::filesystem::path& programFolder) {
   if (CLocale()) return;
-  const QString language = Install(QLocale::system(), kGameCatalogue, TranslationsFolder());
+  const QString language = Install(QLocale::system(), kGameCatalogue, TranslationsFolder(programFolder));
   // English is the game's own language, with an empty catalogue so that a
   // player who puts it before another gets it; Qt's texts are English too.
   if (language.isEmpty() || QLocale(language).language() == QLocale::English) return;
-  Install(QLocale(language), kQtCatalogue, QtTranslationsFolder());
+  Install(QLocale(language), kQtCatalogue, QtTranslationsFolder(programFolder));
 }
 
 }  // namespace zarimbo

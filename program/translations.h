@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace zarimbo {
 
 // Gives the running application the game's texts in the player's language,
@@ -7,7 +9,9 @@ namespace zarimbo {
 // line's standard options) in the same language. The language is the first
 // of the player's languages that the game has a translation for, English
 // included, so a player who puts English first gets the untranslated game.
-// Needs the application object, which owns what it loads.
-void InstallTranslations();
+// The game's catalogues lie in the program's folder, or, installed on
+// Linux, with the system's data. Needs the application object, which owns
+// what it loads.
+void InstallTranslations(const std::filesystem::path& programFolder);
 
 }  // namespace zarimbo

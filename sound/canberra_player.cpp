@@ -3,7 +3,9 @@
 #include <canberra.h>
 #include <sys/stat.h>
 
-#include "program/version.h"
+#include <QCoreApplication>
+#include <QGuiApplication>
+
 #include "regular_file/regular_file.h"
 
 namespace zarimbo::SoundModule {
@@ -96,14 +98,17 @@ CanberraPlayer::FileVersion CanberraPlayer::VersionOf(const RegularFile& file) {
 // Only the PulseAudio driver is allowed: libcanberra's ALSA fallback writes
 // its errors to the terminal when there is no sound device. The connection
 // and every cue on it carry the game's name, desktop id and icon, so the
-// desktop's sound settings list the cues under the game.
+// desktop's sound settings list the cues under the game. The program names
+// itself to Qt before its first cue, so the sound thread only reads them.
 bool CanberraPlayer::Connect() {
   if (ca_context_create(&context_) != CA_SUCCESS) {
     context_ = nullptr;
     return false;
   }
-  if (ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, kProgramName, CA_PROP_APPLICATION_ID, kAppId,
-                              CA_PROP_APPLICATION_ICON_NAME, kAppId, nullptr) != CA_SUCCESS ||
+  const QByteArray name = QCoreApplication::applicationName().toUtf8();
+  const QByteArray id = QGuiApplication::desktopFileName().toUtf8();
+  if (ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, name.constData(), CA_PROP_APPLICATION_ID,
+                              id.constData(), CA_PROP_APPLICATION_ICON_NAME, id.constData(), nullptr) != CA_SUCCESS ||
       ca_context_set_driver(context_, "pulse") != CA_SUCCESS || ca_context_open(context_) != CA_SUCCESS) {
     Disconnect();
     return false;

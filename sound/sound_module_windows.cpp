@@ -26,9 +26,9 @@ SndPlaySound LookUpSndPlaySound() {
 // returns at once. Without SND_NOSTOP a new cue cuts off one still playing, so
 // quick clicks never queue up; without SND_NODEFAULT a missing file gives the
 // system's default sound.
-void PlayWave(const std::string& name) {
+void PlayWave(const std::filesystem::path& programFolder, const std::string& name) {
   static const SndPlaySound play = LookUpSndPlaySound();
-  if (play) play(SoundPath(name).c_str(), SND_ASYNC);
+  if (play) play(SoundPath(programFolder, name).c_str(), SND_ASYNC);
 }
 
 }  // namespace zarimbo::SoundModule

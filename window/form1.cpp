@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
@@ -7,7 +8,6 @@
 
 #include "faces/card_face_file.h"
 #include "game/pyramid.h"
-#include "program/version.h"
 #include "window/announcer.h"
 #include "window/keyboard_play.h"
 #include "window/place_accessibility.h"
@@ -43,8 +43,9 @@ void FillWith(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-Form1::Form1(SoundCue playWave) : playWave_(std::move(playWave)), game_(*this, random_) {
-  setWindowTitle(QString::fromLatin1(kProgramName));
+Form1::Form1(SoundCue playWave, std::filesystem::path programFolder)
+    : playWave_(std::move(playWave)), programFolder_(std::move(programFolder)), game_(*this, random_) {
+  setWindowTitle(QCoreApplication::applicationName());
   setWindowIcon(QIcon(QStringLiteral(":/zarimbo.ico")));
   InstallPlaceAccessibility();
   CreateTable();
@@ -136,8 +137,9 @@ void Form1::ShowCardsLeft(int16_t cardsLeft) {
 }
 
 void Form1::ShowCard(int16_t index, CardNumber cardNumber) {
-  Pic(index).SetPicture([path = CardPicturePath(cardNumber)](QSize pixels) { return ReadFace(path, pixels); },
-                        cardNumber);
+  Pic(index).SetPicture(
+      [path = CardPicturePath(programFolder_, cardNumber)](QSize pixels) { return ReadFace(path, pixels); },
+      cardNumber);
 }
 
 void Form1::ClearCard(int16_t index) { Pic(index).ClearPicture(); }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -27,8 +28,9 @@ class Form1 : public QMainWindow, public Table {
  public:
   using SoundCue = std::function<void(const std::string&)>;
 
-  // The window as it opens, nothing dealt; playWave starts the sound cues.
-  explicit Form1(SoundCue playWave);
+  // The window as it opens, nothing dealt; playWave starts the sound cues,
+  // and the card faces are read from the program's folder.
+  Form1(SoundCue playWave, std::filesystem::path programFolder);
 
   PictureBox& Pic(int16_t index) override;
   const PictureBox& Pic(int16_t index) const override;
@@ -76,6 +78,7 @@ class Form1 : public QMainWindow, public Table {
   void PassFocusOn();
 
   SoundCue playWave_;
+  const std::filesystem::path programFolder_;
   ClockedRandom random_;
   Game game_;
   QWidget* table_ = nullptr;

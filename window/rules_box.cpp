@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "program/version.h"
 #include "window/own_title_bar.h"
 #include "window/rules_text.h"
 #include "window/screen_place.h"
@@ -24,7 +23,7 @@ constexpr Qt::WindowFlags kMessageFrame = Qt::Dialog | Qt::MSWindowsFixedSizeDia
 
 QString Title() {
   //: The rules box's title; %1 is the program's name.
-  return QCoreApplication::translate("RulesBox", "%1 Rules").arg(QString::fromLatin1(kProgramName));
+  return QCoreApplication::translate("RulesBox", "%1 Rules").arg(QCoreApplication::applicationName());
 }
 
 }  // namespace

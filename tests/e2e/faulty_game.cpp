@@ -2,6 +2,7 @@
 // the stock calls: ZARIMBO_FAULT names what the cue throws. The fault then
 // escapes the deck's click handler as a real one would.
 #include <QByteArray>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -20,5 +21,5 @@ namespace {
 
 int main(int argc, char* argv[]) {
   const QByteArray fault = qgetenv("ZARIMBO_FAULT");
-  return zarimbo::RunGame(argc, argv, [fault](const std::string&) { Throw(fault); });
+  return zarimbo::RunGame(argc, argv, [fault](const std::filesystem::path&, const std::string&) { Throw(fault); });
 }

@@ -14,6 +14,7 @@
 #include "../support/known_deck.h"
 #include "../support/random_play.h"
 #include "faces/card_face_file.h"
+#include "program/program_folder.h"
 #include "window/table_layout.h"
 
 using namespace zarimbo;
@@ -33,7 +34,7 @@ constexpr int kActions = kCardPlaces + 2;
 // has a fuzz target of its own.
 class QuickForm final : public Form1 {
  public:
-  QuickForm() : Form1([](const std::string&) {}) {}
+  QuickForm() : Form1([](const std::string&) {}, ProgramFolder()) {}
 
   // A card number without a face ends the run, as its missing file ends
   // the game.
@@ -44,7 +45,7 @@ class QuickForm final : public Form1 {
     }
     static const std::array<QImage, kCardsInPack + 1> faces = [] {
       std::array<QImage, kCardsInPack + 1> all;
-      for (int16_t n = 1; n <= kCardsInPack; ++n) all[n] = ReadFace(CardPicturePath(n));
+      for (int16_t n = 1; n <= kCardsInPack; ++n) all[n] = ReadFace(CardPicturePath(ProgramFolder(), n));
       return all;
     }();
     const QImage& face = faces[static_cast<std::size_t>(cardNumber)];

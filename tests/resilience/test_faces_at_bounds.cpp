@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "faces/card_face_file.h"
+#include "program/program_folder.h"
 #include "window/form1.h"
 
 using namespace zarimbo;
@@ -79,7 +80,7 @@ class FacesAtBoundsTest : public QObject {
       QCOMPARE(file.write(face), face.size());
       QVERIFY(file.resize(kMostFaceFileBytes));
     }
-    Form1 form([](const std::string&) {});
+    Form1 form([](const std::string&) {}, ProgramFolder());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (int game = 0; game < kNewGames; ++game) {

@@ -20,6 +20,7 @@
 #include "../sound/test_wave.h"
 #include "../support/missing_part.h"
 #include "../support/table_fixture.h"
+#include "program/program_folder.h"
 #include "sound/sound_module.h"
 #include "sound/sound_thread.h"
 
@@ -110,7 +111,7 @@ void SilentGameTest::gameGoesOnWithoutSound() {
   if (!server && serverRunning_) server_.Stop();
   serverRunning_ = server;
 
-  Form1 form(SoundModule::PlayWave);
+  Form1 form([](const std::string& name) { SoundModule::PlayWave(ProgramFolder(), name); }, ProgramFolder());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.mnuGame_Click();

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "program/program_folder.h"
 #include "sound/sound_module.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     if (isPause) {
       QThread::msleep(static_cast<unsigned long>(milliseconds));
     } else {
-      zarimbo::SoundModule::PlayWave(argument.toStdString());
+      zarimbo::SoundModule::PlayWave(zarimbo::ProgramFolder(), argument.toStdString());
     }
   }
   std::puts("exiting");

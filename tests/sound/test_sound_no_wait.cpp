@@ -11,12 +11,19 @@
 
 #include "../support/missing_part.h"
 #include "private_sound_server.h"
+#include "program/program_folder.h"
 #include "sound/sound_module.h"
 #include "sound/sound_thread.h"
 #include "test_wave.h"
 
-using zarimbo::SoundModule::PlayWave;
 using zarimbo::SoundModule::SoundThread;
+
+namespace {
+
+// A cue of the test's own, from the wave files written beside it.
+void PlayWave(const std::string& name) { zarimbo::SoundModule::PlayWave(zarimbo::ProgramFolder(), name); }
+
+}  // namespace
 
 namespace {
 

@@ -1,8 +1,10 @@
-// Where the sound module looks for a named wave file.
+// Where the sound module looks for a named wave file: in the program's
+// folder, which has no separator at its end.
 #include <QCoreApplication>
 #include <QTest>
 
 #include "game/card_cue.h"
+#include "program/program_folder.h"
 #include "sound/sound_module.h"
 
 class SoundPathTest : public QObject {
@@ -26,7 +28,7 @@ void SoundPathTest::isTheNameInTheProgramFolder() {
   QFETCH(QString, file);
   const QString folder = QCoreApplication::applicationDirPath();
   QVERIFY(!folder.endsWith('/'));
-  const std::string path = zarimbo::SoundModule::SoundPath(name.toStdString());
+  const std::string path = zarimbo::SoundModule::SoundPath(zarimbo::ProgramFolder(), name.toStdString());
   QCOMPARE(QString::fromStdString(path), folder + file);
 }
 

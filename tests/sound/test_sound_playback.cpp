@@ -26,14 +26,21 @@
 #include "../support/missing_part.h"
 #include "monitor_recorder.h"
 #include "private_sound_server.h"
+#include "program/program_folder.h"
 #include "program/version.h"
 #include "sound/sound_module.h"
 #include "sound/sound_thread.h"
 #include "test_wave.h"
 #include "tone_meter.h"
 
-using zarimbo::SoundModule::PlayWave;
 using zarimbo::SoundModule::SoundThread;
+
+namespace {
+
+// A cue of the test's own, from the wave files written beside it.
+void PlayWave(const std::string& name) { zarimbo::SoundModule::PlayWave(zarimbo::ProgramFolder(), name); }
+
+}  // namespace
 
 namespace {
 
@@ -155,6 +162,9 @@ class SoundPlaybackTest : public QObject {
 };
 
 void SoundPlaybackTest::initTestCase() {
+  // The cues are played under the names that the program gives Qt.
+  QCoreApplication::setApplicationName(QString::fromLatin1(zarimbo::kProgramName));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(zarimbo::kAppId));
   QVERIFY(noTheme_.isValid());
   QVERIFY(theme_.isValid());
   QVERIFY(WriteTheme(theme_.path()));

@@ -5,6 +5,7 @@
 
 #include "game/game_state.h"
 #include "known_deck.h"
+#include "program/program_folder.h"
 #include "window/form1.h"
 
 namespace zarimbo {
@@ -13,7 +14,7 @@ namespace zarimbo {
 // instead of played.
 class TableFixture {
  public:
-  TableFixture() : form([this](const std::string& name) { sounds.push_back(name); }) {}
+  TableFixture() : form([this](const std::string& name) { sounds.push_back(name); }, ProgramFolder()) {}
 
   // Deals through New Game, then puts the given deck in place of the drawn
   // one and shows its pyramid; the game starts with no cue played.

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "program/program_folder.h"
 #include "program/translations.h"
 #include "program/version.h"
 #include "window/form1.h"
@@ -27,7 +28,7 @@ namespace {
 const QString kPseudoLanguage = QStringLiteral("en_XA");
 
 std::unique_ptr<Form1> SilentTable() {
-  auto form = std::make_unique<Form1>([](const std::string&) {});
+  auto form = std::make_unique<Form1>([](const std::string&) {}, ProgramFolder());
   form->show();
   return form;
 }
@@ -123,7 +124,7 @@ class TranslatedWindowTest : public QObject {
       englishRules_ = RulesBox(*form);
     }
     englishQt_ = QtContextMenu();
-    InstallTranslations();
+    InstallTranslations(ProgramFolder());
     form_ = SilentTable();
   }
 

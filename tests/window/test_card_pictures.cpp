@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "faces/card_face_file.h"
+#include "program/program_folder.h"
 #include "window/form1.h"
 
 using namespace zarimbo;
@@ -61,14 +62,14 @@ class CardPicturesTest : public QObject {
   void pathNamesTheCardInTheProgramsFolder() {
     QFETCH(int, card);
     QFETCH(QString, file);
-    QCOMPARE(QString::fromStdString(CardPicturePath(static_cast<CardNumber>(card)).string()),
+    QCOMPARE(QString::fromStdString(CardPicturePath(ProgramFolder(), static_cast<CardNumber>(card)).string()),
              QDir::toNativeSeparators(Here(file)));
   }
 
   // Changing the file between two showings changes what is shown: nothing
   // is kept from the first read.
   void everyShowingReadsTheFileAgain() {
-    Form1 form([](const std::string&) {});
+    Form1 form([](const std::string&) {}, ProgramFolder());
     PictureBox& place = form.Pic(0);
     PictureBox expected(nullptr, 1065, 1425, PictureBox::Fit::Stretch);
     PutCard("card10.gif", 10);
@@ -84,7 +85,7 @@ class CardPicturesTest : public QObject {
   }
 
   void clearEmptiesThePlace() {
-    Form1 form([](const std::string&) {});
+    Form1 form([](const std::string&) {}, ProgramFolder());
     PutCard("card3.gif", 3);
     form.ShowCard(kStockPlace, 3);
     QVERIFY(form.Pic(kStockPlace).HasPicture());
@@ -182,16 +183,15 @@ class CardPicturesTest : public QObject {
 
   // A face that cannot be read is an error that names its file.
   void aMissingFaceNamesItsFile() {
-    Form1 form([](const std::string&) {});
+    Form1 form([](const std::string&) {}, ProgramFolder());
     QFile::remove(Here("card5.gif"));
     try {
       form.ShowCard(0, 5);
       QFAIL("a missing face was shown");
     } catch (const FaceError& e) {
-      QVERIFY2(
-          e.Message().startsWith(
-              QStringLiteral("cannot load card picture %1: ").arg(QString::fromStdString(CardPicturePath(5).string()))),
-          qPrintable(e.Message()));
+      QVERIFY2(e.Message().startsWith(QStringLiteral("cannot load card picture %1: ")
+                                          .arg(QString::fromStdString(CardPicturePath(ProgramFolder(), 5).string()))),
+               qPrintable(e.Message()));
     }
     QVERIFY(!form.Pic(0).HasPicture());
   }

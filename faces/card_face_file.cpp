@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "faces/card_face_texts.h"
 #include "faces/gif_reader.h"
 #include "regular_file/regular_file.h"
 
@@ -32,13 +33,11 @@ QImage ReadFace(const std::filesystem::path& path, QSize drawnPixels) {
   const auto failure = [&](const QString& reason) {
     //: An error that ends the game: %1 is the card picture's file, %2 why it
     //: cannot be read.
-    return FaceError(
-        QCoreApplication::translate("CardFace", "cannot load card picture %1: %2").arg(ShownPath(path), reason));
+    return FaceError(CardFaceTexts::tr("cannot load card picture %1: %2").arg(ShownPath(path), reason));
   };
   const auto tooLarge = [&](qint64 size) {
-    return failure(QCoreApplication::translate("CardFace", "the file is %1 bytes, more than the %2 of a card face")
-                       .arg(size)
-                       .arg(kMostFaceFileBytes));
+    return failure(
+        CardFaceTexts::tr("the file is %1 bytes, more than the %2 of a card face").arg(size).arg(kMostFaceFileBytes));
   };
   RegularFile file(path);
   if (!file.Error().isEmpty()) throw failure(file.Error());

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "faces/card_face_texts.h"
 #include "faces/halve_picture.h"
 
 namespace zarimbo {
@@ -193,12 +194,10 @@ std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanne
   return picture;
 }
 
-QString Truncated() {
-  return QCoreApplication::translate("CardFace", "truncated: the file ends before its picture does");
-}
+QString Truncated() { return CardFaceTexts::tr("truncated: the file ends before its picture does"); }
 
 QString TooLarge(QSize declared, int mostSide) {
-  return QCoreApplication::translate("CardFace", "the picture is %1 x %2 pixels, more than the %3 x %3 of a card face")
+  return CardFaceTexts::tr("the picture is %1 x %2 pixels, more than the %3 x %3 of a card face")
       .arg(declared.width())
       .arg(declared.height())
       .arg(mostSide);

@@ -10,6 +10,11 @@
 namespace zarimbo {
 namespace {
 
+// The texts of the report of a fault.
+struct Fault {
+  Q_DECLARE_TR_FUNCTIONS(Fault)
+};
+
 // What a fault says of itself, as the report gives it.
 QString Describe(const std::exception_ptr& fault) {
   try {
@@ -17,19 +22,19 @@ QString Describe(const std::exception_ptr& fault) {
   } catch (const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
   } catch (...) {
-    return QCoreApplication::translate("Fault", "unknown exception");
+    return Fault::tr("unknown exception");
   }
 }
 
 [[noreturn]] void ReportInternalFault(const std::exception_ptr& fault) {
   //: An error that ends the game: %1 says what went wrong.
-  FatalError(QCoreApplication::translate("Fault", "internal error: %1").arg(Describe(fault)));
+  FatalError(Fault::tr("internal error: %1").arg(Describe(fault)));
 }
 
 [[noreturn]] void ReportTermination() {
   const std::exception_ptr fault = std::current_exception();
   if (fault) ReportInternalFault(fault);
-  FatalError(QCoreApplication::translate("Fault", "internal error: the program was ended"));
+  FatalError(Fault::tr("internal error: the program was ended"));
 }
 
 }  // namespace

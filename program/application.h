@@ -11,6 +11,8 @@ namespace zarimbo {
 // error. Qt cannot carry an exception through its event loop,
 // so without this the program would abort and leave a core dump.
 class Application : public QApplication {
+  Q_OBJECT
+
  public:
   Application(int& argc, char** argv);
 

@@ -11,6 +11,11 @@
 namespace zarimbo {
 namespace {
 
+// The texts of the command line's help and refusals.
+struct CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 constexpr int kUsageError = 2;
 // The most of a refused word that is echoed back: enough to recognise it.
 constexpr qsizetype kMostEchoed = 40;
@@ -22,7 +27,7 @@ struct Parser {
   QCommandLineOption version = parser.addVersionOption();
 
   Parser() {
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A pyramid patience card game."));
+    parser.setApplicationDescription(CommandLine::tr("A pyramid patience card game."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   }
 };
@@ -80,12 +85,10 @@ std::optional<int> RefuseWhatIsLeft() {
   const QStringList words = options.parser.positionalArguments();
   if (parsed && words.isEmpty()) return std::nullopt;
   if (!unknown.isEmpty()) {
-    return Refuse(QCoreApplication::translate("CommandLine", "Unknown option '%1'.").arg(Echoed(unknown.first())),
-                  options);
+    return Refuse(CommandLine::tr("Unknown option '%1'.").arg(Echoed(unknown.first())), options);
   }
   if (!words.isEmpty()) {
-    return Refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(Echoed(words.first())),
-                  options);
+    return Refuse(CommandLine::tr("unexpected argument '%1'").arg(Echoed(words.first())), options);
   }
   return Refuse(options.parser.errorText(), options);
 }

@@ -21,6 +21,11 @@
 namespace zarimbo {
 namespace {
 
+// The texts of the report of a display that did not open.
+struct DisplayOpening {
+  Q_DECLARE_TR_FUNCTIONS(DisplayOpening)
+};
+
 #ifdef Q_OS_UNIX
 // libwayland writes its complaints straight to standard error, also when Qt
 // then falls back to X11 and the game opens there: a player would read an
@@ -96,22 +101,19 @@ bool Installed(const QString& platform) {
 
 // Why the X11 platform found no display.
 QString X11Reason() {
-  if (!asked.display.isEmpty())
-    return QCoreApplication::translate("DisplayOpening", "cannot connect to the X server at %1").arg(asked.display);
-  if (Environment("DISPLAY").isEmpty()) return QCoreApplication::translate("DisplayOpening", "DISPLAY is not set");
-  return QCoreApplication::translate("DisplayOpening", "cannot connect to the X server at DISPLAY %1")
-      .arg(Environment("DISPLAY"));
+  if (!asked.display.isEmpty()) return DisplayOpening::tr("cannot connect to the X server at %1").arg(asked.display);
+  if (Environment("DISPLAY").isEmpty()) return DisplayOpening::tr("DISPLAY is not set");
+  return DisplayOpening::tr("cannot connect to the X server at DISPLAY %1").arg(Environment("DISPLAY"));
 }
 
 // Why the Wayland platform found no compositor.
 QString WaylandReason() {
   const QString runtime = Environment("XDG_RUNTIME_DIR");
-  if (runtime.isEmpty()) return QCoreApplication::translate("DisplayOpening", "XDG_RUNTIME_DIR is not set");
+  if (runtime.isEmpty()) return DisplayOpening::tr("XDG_RUNTIME_DIR is not set");
   const QString display = Environment("WAYLAND_DISPLAY");
   const QString socket = QDir(runtime).filePath(display.isEmpty() ? QStringLiteral("wayland-0") : display);
-  QString reason = display.isEmpty() ? QCoreApplication::translate(
-                                           "DisplayOpening", "WAYLAND_DISPLAY is not set, and no compositor at %1")
-                                     : QCoreApplication::translate("DisplayOpening", "no compositor at %1");
+  QString reason = display.isEmpty() ? DisplayOpening::tr("WAYLAND_DISPLAY is not set, and no compositor at %1")
+                                     : DisplayOpening::tr("no compositor at %1");
   reason = reason.arg(socket);
   if (!QFileInfo::exists(socket)) reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(ENOENT)));
   return reason;
@@ -123,14 +125,12 @@ QString Describe(const QString& platform) {
   if (!Installed(platform)) {
     if (wayland)
       return QStringLiteral("Wayland: ") +
-             QCoreApplication::translate("DisplayOpening",
-                                         "Qt's Wayland plugin is not installed (package qt6-wayland)");
-    return platform + QStringLiteral(": ") +
-           QCoreApplication::translate("DisplayOpening", "no such Qt platform plugin");
+             DisplayOpening::tr("Qt's Wayland plugin is not installed (package qt6-wayland)");
+    return platform + QStringLiteral(": ") + DisplayOpening::tr("no such Qt platform plugin");
   }
   if (wayland) return QStringLiteral("Wayland: ") + WaylandReason();
   if (platform == QLatin1String("xcb")) return QStringLiteral("X11: ") + X11Reason();
-  return platform + QStringLiteral(": ") + QCoreApplication::translate("DisplayOpening", "it did not start");
+  return platform + QStringLiteral(": ") + DisplayOpening::tr("it did not start");
 }
 
 // Qt ends the program with a fatal message when no platform could start;
@@ -144,8 +144,7 @@ void HoldBack(QtMsgType type, const QMessageLogContext&, const QString&) {
   for (const QString& platform : PlatformsTried()) parts.append(Describe(platform));
   //: An error that ends the game: %1 names each window system tried and why
   //: it did not open.
-  PrintError(
-      QCoreApplication::translate("DisplayOpening", "cannot open a display: %1").arg(parts.join(QStringLiteral("; "))));
+  PrintError(DisplayOpening::tr("cannot open a display: %1").arg(parts.join(QStringLiteral("; "))));
   std::_Exit(EXIT_FAILURE);
 }
 

@@ -16,7 +16,7 @@
 namespace zarimbo {
 namespace {
 
-QString NotARegularFile() { return QCoreApplication::translate("RegularFile", "not a regular file"); }
+QString NotARegularFile() { return RegularFile::tr("not a regular file"); }
 
 }  // namespace
 

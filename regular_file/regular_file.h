@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <filesystem>
@@ -13,6 +14,8 @@ namespace zarimbo {
 // without waiting and checked by the very handle it was opened by, which
 // leaves no moment in which another file could be put in its place.
 class RegularFile {
+  Q_DECLARE_TR_FUNCTIONS(RegularFile)
+
  public:
   explicit RegularFile(const std::filesystem::path& path);
 

@@ -187,14 +187,6 @@
     </message>
 </context>
 <context>
-    <name>RulesBox</name>
-    <message>
-        <source>%1 Rules</source>
-        <extracomment>The rules box&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation>%1-Regeln</translation>
-    </message>
-</context>
-<context>
     <name>RulesText</name>
     <message>
         <source>The rules are simple, Click two cards,</source>
@@ -369,6 +361,14 @@
     <message>
         <source>Empty card place</source>
         <translation>Leerer Kartenplatz</translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::RulesBox</name>
+    <message>
+        <source>%1 Rules</source>
+        <extracomment>The rules box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1-Regeln</translation>
     </message>
 </context>
 </TS>

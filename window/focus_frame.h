@@ -9,6 +9,8 @@ namespace zarimbo {
 // the cards that lie over a place then lie over its frame too, where a frame
 // around the place would paint over its neighbours.
 class FocusFrame : public QWidget {
+  Q_OBJECT
+
  public:
   explicit FocusFrame(QWidget& place);
 

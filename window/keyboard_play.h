@@ -24,6 +24,8 @@ inline constexpr Qt::Key kPressKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_
 // table, and a mouse press on the table takes the frame away again, so that
 // a player who only uses the mouse never sees it.
 class KeyboardPlay : public QObject {
+  Q_OBJECT
+
  public:
   // places lie on table, in Tab order.
   KeyboardPlay(QWidget& table, std::vector<PictureBox*> places, QObject* parent);

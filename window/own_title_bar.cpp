@@ -15,6 +15,11 @@
 namespace zarimbo {
 namespace {
 
+// The texts of the title bar that the rules box brings on Wayland.
+struct OwnTitleBar {
+  Q_DECLARE_TR_FUNCTIONS(OwnTitleBar)
+};
+
 // The bar's height and the close button's size, as Qt's own bar has them.
 constexpr int kBarHeight = 30;
 constexpr int kCloseSize = 18;
@@ -23,12 +28,14 @@ constexpr int kTitlePixels = 14;
 
 // A ✕ in the text colour, the one button of the bar.
 class CloseButton : public QToolButton {
+  Q_OBJECT
+
  public:
   explicit CloseButton(QWidget* parent) : QToolButton(parent) {
     setFixedSize(kCloseSize, kCloseSize);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QCoreApplication::translate("OwnTitleBar", "Close"));
+    setAccessibleName(OwnTitleBar::tr("Close"));
     setToolTip(accessibleName());
   }
 
@@ -47,6 +54,8 @@ class CloseButton : public QToolButton {
 // The title and the close button along the top of the box, with a line
 // under them and around the box, which has no other frame.
 class TitleBar : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TitleBar(QDialog& box) : QWidget(&box), box_(box) {
     auto* title = new QLabel(box.windowTitle(), this);
@@ -97,3 +106,5 @@ void UseOwnTitleBarWhereNeeded(QDialog& box) {
 }
 
 }  // namespace zarimbo
+
+#include "own_title_bar.moc"

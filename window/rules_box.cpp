@@ -21,12 +21,12 @@ namespace {
 constexpr Qt::WindowFlags kMessageFrame = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-QString Title() {
-  //: The rules box's title; %1 is the program's name.
-  return QCoreApplication::translate("RulesBox", "%1 Rules").arg(QCoreApplication::applicationName());
-}
-
 }  // namespace
+
+QString RulesBox::Title() {
+  //: The rules box's title; %1 is the program's name.
+  return tr("%1 Rules").arg(QCoreApplication::applicationName());
+}
 
 RulesBox::RulesBox(QWidget& table)
     : QMessageBox(QMessageBox::NoIcon, Title(), RulesText(), QMessageBox::Ok, &table, kMessageFrame), table_(table) {

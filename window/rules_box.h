@@ -17,6 +17,8 @@ namespace zarimbo {
 // leave an empty screen and a game that takes no keys. While the box is
 // open, the box or the table minimised comes straight back.
 class RulesBox : public QMessageBox {
+  Q_OBJECT
+
  public:
   explicit RulesBox(QWidget& table);
 
@@ -26,6 +28,8 @@ class RulesBox : public QMessageBox {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The box's title, with the program's name in it.
+  static QString Title();
   // Sizes the box to its lines unbroken, where the screen has room for it.
   void KeepLinesWhole();
   // Brings the window back, after the window system is done minimising it.

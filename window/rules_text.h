@@ -6,6 +6,11 @@
 
 namespace zarimbo {
 
+// The texts of the rules, line by line.
+struct RulesLineTexts {
+  Q_DECLARE_TR_FUNCTIONS(RulesText)
+};
+
 // The rules as the game tells them, line by line, in the author's own words,
 // in the player's language.
 inline QString RulesText() {
@@ -26,7 +31,7 @@ inline QString RulesText() {
       QT_TRANSLATE_NOOP("RulesText", "Try to get as many cards as possible out from the pyramide."),
   };
   QStringList lines;
-  for (const char* line : kLines) lines.append(QCoreApplication::translate("RulesText", line));
+  for (const char* line : kLines) lines.append(RulesLineTexts::tr(line));
   return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -32,6 +32,8 @@ void FitWindow(QWidget& window, const QRect& area) {
 // Fits the window once more when it first appears, framed: the window
 // manager has then put its frame around it.
 class FitOnceFramed : public QObject {
+  Q_OBJECT
+
  public:
   FitOnceFramed(QWidget& window, const QRect& area) : QObject(&window), window_(window), area_(area) {}
 
@@ -69,3 +71,5 @@ void OpenWhereItFits(QWidget& window, const QRect& wanted) {
 }
 
 }  // namespace zarimbo
+
+#include "screen_place.moc"

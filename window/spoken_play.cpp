@@ -10,28 +10,33 @@
 namespace zarimbo {
 namespace {
 
+// The texts that a screen reader says of the play.
+struct SpokenPlay {
+  Q_DECLARE_TR_FUNCTIONS(SpokenPlay)
+};
+
 // The sentences of one message, each a phrase of its own, said in turn.
 QString Sentences(const QStringList& sentences) {
   //: Ends one sentence of a spoken message and starts the next.
-  return sentences.join(QCoreApplication::translate("SpokenPlay", ". "));
+  return sentences.join(SpokenPlay::tr(". "));
 }
 
 QString NoLongerChosen(CardNumber card) {
   //: Said when the card chosen towards a pair is chosen no more. %1 is the card.
-  return QCoreApplication::translate("SpokenPlay", "%1 no longer chosen").arg(CardName(card));
+  return SpokenPlay::tr("%1 no longer chosen").arg(CardName(card));
 }
 
 // What the stock place shows after a move that changed it.
 QString StockShows(CardNumber card) {
   //: Said when the stock place shows a new card. %1 is the card.
-  if (card != 0) return QCoreApplication::translate("SpokenPlay", "Stock: %1").arg(CardName(card));
+  if (card != 0) return SpokenPlay::tr("Stock: %1").arg(CardName(card));
   //: Said when the stock place has been left without a card.
-  return QCoreApplication::translate("SpokenPlay", "The stock place is empty");
+  return SpokenPlay::tr("The stock place is empty");
 }
 
 QString CardsLeft(int16_t cardsLeft) {
   //: Said after cards were removed: %1 is how many of the pyramid's %2 cards are left.
-  return QCoreApplication::translate("SpokenPlay", "%1 of %2 cards left").arg(cardsLeft).arg(kPyramidCards);
+  return SpokenPlay::tr("%1 of %2 cards left").arg(cardsLeft).arg(kPyramidCards);
 }
 
 // A king, or a pair, left the table.
@@ -39,11 +44,10 @@ QStringList Removed(const PlacePress& press) {
   QStringList said;
   if (press.chosen == 0) {
     //: Said when a king has been removed. %1 is the king.
-    said << QCoreApplication::translate("SpokenPlay", "%1 removed").arg(CardName(press.card));
+    said << SpokenPlay::tr("%1 removed").arg(CardName(press.card));
   } else {
     //: Said when a pair that makes 13 has been removed. %1 and %2 are the two cards.
-    said << QCoreApplication::translate("SpokenPlay", "%1 and %2 removed")
-                .arg(CardName(press.chosen), CardName(press.card));
+    said << SpokenPlay::tr("%1 and %2 removed").arg(CardName(press.chosen), CardName(press.card));
   }
   said << CardsLeft(press.cardsLeft);
   if (press.stockAfter != press.stockBefore) said << StockShows(press.stockAfter);
@@ -54,8 +58,7 @@ QStringList Removed(const PlacePress& press) {
 QStringList NoPair(const PlacePress& press) {
   if (press.card == press.chosen) return {NoLongerChosen(press.chosen)};
   //: Said when two cards chosen do not add up to 13. %1 and %2 are the cards.
-  return {QCoreApplication::translate("SpokenPlay", "%1 and %2 do not make 13")
-              .arg(CardName(press.chosen), CardName(press.card))};
+  return {SpokenPlay::tr("%1 and %2 do not make 13").arg(CardName(press.chosen), CardName(press.card))};
 }
 
 // A covered card, or the empty stock place: any choice is dropped.
@@ -63,7 +66,7 @@ QStringList NotFree(const PlacePress& press) {
   QStringList said;
   if (press.card != 0) {
     //: Said when a card that another card lies on is pressed. %1 is the card.
-    said << QCoreApplication::translate("SpokenPlay", "%1 is covered").arg(CardName(press.card));
+    said << SpokenPlay::tr("%1 is covered").arg(CardName(press.card));
   } else {
     said << StockShows(0);
   }
@@ -75,7 +78,7 @@ QStringList NotFree(const PlacePress& press) {
 
 QString SayHowToStart(const QString& newGameKey) {
   //: Tells a player how to begin before anything is dealt. %1 is the key of New Game.
-  return QCoreApplication::translate("SpokenPlay", "Press %1 for a new game").arg(newGameKey);
+  return SpokenPlay::tr("Press %1 for a new game").arg(newGameKey);
 }
 
 QString SayPlacePress(const PlacePress& press, const QString& howToStart) {
@@ -86,7 +89,7 @@ QString SayPlacePress(const PlacePress& press, const QString& howToStart) {
       return Sentences(NotFree(press));
     case PlaceClick::kChosen:
       //: Said when a card is chosen as the first of a pair. %1 is the card.
-      return QCoreApplication::translate("SpokenPlay", "%1 chosen").arg(CardName(press.card));
+      return SpokenPlay::tr("%1 chosen").arg(CardName(press.card));
     case PlaceClick::kRemoved:
       return Sentences(Removed(press));
     case PlaceClick::kNoPair:
@@ -101,7 +104,7 @@ QString SayDeckPress(CardNumber stockCard, CardNumber dropped) {
     said << StockShows(stockCard);
   } else {
     //: Said when the deck is pressed and no stock card is left to turn.
-    said << QCoreApplication::translate("SpokenPlay", "The stock is empty");
+    said << SpokenPlay::tr("The stock is empty");
   }
   if (dropped != 0) said << NoLongerChosen(dropped);
   return Sentences(said);
@@ -109,7 +112,7 @@ QString SayDeckPress(CardNumber stockCard, CardNumber dropped) {
 
 QString SayNewGame() {
   //: Said when a new game has been dealt. %1 is the number of cards in the pyramid.
-  return QCoreApplication::translate("SpokenPlay", "New game. %1 cards").arg(kPyramidCards);
+  return SpokenPlay::tr("New game. %1 cards").arg(kPyramidCards);
 }
 
 QString DescribePyramidSlot(int16_t slot, bool free) {
@@ -117,15 +120,15 @@ QString DescribePyramidSlot(int16_t slot, bool free) {
   const int card = slot - FirstSlotOf(row) + 1;
   if (free) {
     //: A pyramid card that may be played: %1 is its row from the top, %2 its place in the row from the left.
-    return QCoreApplication::translate("SpokenPlay", "Free, row %1, card %2").arg(row).arg(card);
+    return SpokenPlay::tr("Free, row %1, card %2").arg(row).arg(card);
   }
   //: A pyramid card that a card of the row below still lies on: %1 is its row, %2 its place in the row.
-  return QCoreApplication::translate("SpokenPlay", "Covered, row %1, card %2").arg(row).arg(card);
+  return SpokenPlay::tr("Covered, row %1, card %2").arg(row).arg(card);
 }
 
 QString DescribeStockPlace() {
   //: What the face-up stock place is, said after its card's name.
-  return QCoreApplication::translate("SpokenPlay", "Stock place");
+  return SpokenPlay::tr("Stock place");
 }
 
 }  // namespace zarimbo

@@ -1,6 +1,6 @@
-#include "game.h"
-#include "pyramid.h"
-#include "shuffle.h"
+#include "game/game.h"
+#include "game/pyramid.h"
+#include "game/shuffle.h"
 
 namespace zarimbo {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "game_state.h"
-#include "place_click.h"
-#include "random_source.h"
-#include "table.h"
+#include "game/game_state.h"
+#include "game/place_click.h"
+#include "game/random_source.h"
+#include "game/table.h"
 
 namespace zarimbo {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "card.h"
-#include "fixed_array.h"
+#include "game/card.h"
+#include "game/fixed_array.h"
 
 namespace zarimbo {
 

@@ -1,7 +1,7 @@
-#include "card_cue.h"
-#include "game.h"
-#include "pyramid.h"
-#include "stock_order.h"
+#include "game/card_cue.h"
+#include "game/game.h"
+#include "game/pyramid.h"
+#include "game/stock_order.h"
 
 namespace zarimbo {
 

@@ -1,4 +1,4 @@
-#include "pyramid.h"
+#include "game/pyramid.h"
 
 namespace zarimbo {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game_state.h"
-#include "table.h"
+#include "game/game_state.h"
+#include "game/table.h"
 
 namespace zarimbo {
 

@@ -1,9 +1,9 @@
-#include "random_source.h"
+#include "game/random_source.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "card.h"
+#include "game/card.h"
 
 namespace zarimbo {
 namespace {

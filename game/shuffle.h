@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "card.h"
-#include "game_state.h"
-#include "random_source.h"
+#include "game/card.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
 
 namespace zarimbo {
 

@@ -1,6 +1,6 @@
-#include "card_cue.h"
-#include "game.h"
-#include "stock_order.h"
+#include "game/card_cue.h"
+#include "game/game.h"
+#include "game/stock_order.h"
 
 namespace zarimbo {
 namespace {

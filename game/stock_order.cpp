@@ -1,4 +1,4 @@
-#include "stock_order.h"
+#include "game/stock_order.h"
 
 namespace zarimbo {
 

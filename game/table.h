@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "card.h"
-#include "game_state.h"
-#include "picture_control.h"
+#include "game/card.h"
+#include "game/game_state.h"
+#include "game/picture_control.h"
 
 namespace zarimbo {
 

@@ -1,4 +1,4 @@
-#include "focus_frame.h"
+#include "window/focus_frame.h"
 
 #include <QPainter>
 #include <array>

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game/random_source.h"
 #include "game/table.h"
-#include "picture_box.h"
+#include "window/picture_box.h"
 
 class QAction;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "keyboard_play.h"
+#include "window/keyboard_play.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,9 +7,9 @@
 #include <iterator>
 #include <tuple>
 
-#include "focus_frame.h"
 #include "game/table.h"
-#include "picture_box.h"
+#include "window/focus_frame.h"
+#include "window/picture_box.h"
 
 namespace zarimbo {
 namespace {

@@ -1,4 +1,4 @@
-#include "own_title_bar.h"
+#include "window/own_title_bar.h"
 
 #include <QDialog>
 #include <QEvent>

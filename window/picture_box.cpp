@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "window/picture_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "faces/halve_picture.h"
-#include "twips.h"
+#include "window/twips.h"
 
 namespace zarimbo {
 

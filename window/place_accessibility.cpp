@@ -1,4 +1,4 @@
-#include "place_accessibility.h"
+#include "window/place_accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QKeySequence>

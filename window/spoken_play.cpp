@@ -1,4 +1,4 @@
-#include "spoken_play.h"
+#include "window/spoken_play.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -17,10 +17,6 @@ inline constexpr int16_t kPairSum = 13;
 // The value of a king: a king leaves the table alone.
 inline constexpr int16_t kKingValue = 0;
 
-// The rules' own truth values: -1 for true, 0 for false.
-inline constexpr int16_t kTrue = -1;
-inline constexpr int16_t kFalse = 0;
-
 // The value the rules play with: the number modulo 13, so 1..12 for the
 // ordinary cards and 0 for the kings (13, 26, 39, 52) and for no card at all.
 constexpr int16_t CardValue(CardNumber n) { return static_cast<int16_t>(n % kCardsInSuit); }

@@ -28,7 +28,7 @@ PlaceClick Game::Pic_Click(int16_t Index) {
 bool Game::TakesClick(int16_t index) const {
   // An empty stock place has no card to offer, however free it is.
   if (index == kStockPlace && !table_.Pic(kStockPlace).HasPicture()) return false;
-  return IsFree(table_, index) == kTrue;
+  return IsFree(table_, index);
 }
 
 void Game::Select(int16_t index) {

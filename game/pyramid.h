@@ -50,9 +50,9 @@ void ShowPyramid(Table& table, const GameState& state);
 // any other index changes nothing.
 void PlaceCard(Table& table, int16_t slot);
 
-// kTrue when the card in place `slot` may be played: both pictures lying on
+// Whether the card in place `slot` may be played: both pictures lying on
 // it stand at the discard marker's Left. Bottom-row slots, the stock place and
 // indices outside the pyramid are always free.
-int16_t IsFree(const Table& table, int16_t slot);
+bool IsFree(const Table& table, int16_t slot);
 
 }  // namespace zarimbo

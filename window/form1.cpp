@@ -188,7 +188,7 @@ void Form1::DescribePlaces() {
   };
   const bool dealt = game_.Dealt();
   for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
-    describe(Pic(slot), dealt ? DescribePyramidSlot(slot, IsFree(*this, slot) == kTrue) : HowToStart());
+    describe(Pic(slot), dealt ? DescribePyramidSlot(slot, IsFree(*this, slot)) : HowToStart());
   }
   describe(Pic(kStockPlace), dealt ? DescribeStockPlace() : HowToStart());
 }

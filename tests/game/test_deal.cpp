@@ -75,7 +75,7 @@ class DealTest : public QObject {
       QVERIFY(picture.Enabled());
       QCOMPARE(picture.Left(), HomeOf(slot).left);
       QCOMPARE(picture.Top(), HomeOf(slot).top);
-      QCOMPARE(IsFree(play.table, slot), slot >= 21 ? kTrue : kFalse);
+      QCOMPARE(IsFree(play.table, slot), slot >= 21);
     }
     QVERIFY(!play.table.Pic(kStockPlace).HasPicture());
     // The deal shows no faces, rewrites no label and plays no cue: the

@@ -69,41 +69,41 @@ class PyramidTest : public QObject {
     // Covered by exactly the two named slots: free once both are gone, and
     // not while either one stays.
     if (coverLeft < 0) {
-      QCOMPARE(IsFree(table, s), kTrue);
+      QVERIFY(IsFree(table, s));
       return;
     }
-    QCOMPARE(IsFree(table, s), kFalse);
+    QVERIFY(!IsFree(table, s));
     Remove(table, {coverLeft});
-    QCOMPARE(IsFree(table, s), kFalse);
+    QVERIFY(!IsFree(table, s));
     PlaceCard(table, static_cast<int16_t>(coverLeft));
     Remove(table, {coverRight});
-    QCOMPARE(IsFree(table, s), kFalse);
+    QVERIFY(!IsFree(table, s));
     Remove(table, {coverLeft});
-    QCOMPARE(IsFree(table, s), kTrue);
+    QVERIFY(IsFree(table, s));
   }
 
   void freeTest_data() {
     QTest::addColumn<std::vector<int>>("removed");
     QTest::addColumn<int>("slot");
-    QTest::addColumn<int>("free");
-    QTest::newRow("apex after a deal") << std::vector<int>{} << 0 << int{kFalse};
-    QTest::newRow("apex with both below gone") << std::vector<int>{1, 2} << 0 << int{kTrue};
-    QTest::newRow("apex whatever lies lower") << std::vector<int>{1, 2, 21} << 0 << int{kTrue};
-    QTest::newRow("15 with only 21 gone") << std::vector<int>{21} << 15 << int{kFalse};
-    QTest::newRow("15 with only 22 gone") << std::vector<int>{22} << 15 << int{kFalse};
-    QTest::newRow("15 with 21 and 22 gone") << std::vector<int>{21, 22} << 15 << int{kTrue};
-    QTest::newRow("14 with 19 and 20 gone") << std::vector<int>{19, 20} << 14 << int{kTrue};
-    QTest::newRow("14 with 20 and 13 gone") << std::vector<int>{13, 20} << 14 << int{kFalse};
-    QTest::newRow("stock place") << std::vector<int>{} << 28 << int{kTrue};
-    QTest::newRow("bottom row") << std::vector<int>{} << 27 << int{kTrue};
-    QTest::newRow("below the pyramid") << std::vector<int>{} << -1 << int{kTrue};
-    QTest::newRow("past the stock place") << std::vector<int>{} << 29 << int{kTrue};
+    QTest::addColumn<bool>("free");
+    QTest::newRow("apex after a deal") << std::vector<int>{} << 0 << false;
+    QTest::newRow("apex with both below gone") << std::vector<int>{1, 2} << 0 << true;
+    QTest::newRow("apex whatever lies lower") << std::vector<int>{1, 2, 21} << 0 << true;
+    QTest::newRow("15 with only 21 gone") << std::vector<int>{21} << 15 << false;
+    QTest::newRow("15 with only 22 gone") << std::vector<int>{22} << 15 << false;
+    QTest::newRow("15 with 21 and 22 gone") << std::vector<int>{21, 22} << 15 << true;
+    QTest::newRow("14 with 19 and 20 gone") << std::vector<int>{19, 20} << 14 << true;
+    QTest::newRow("14 with 20 and 13 gone") << std::vector<int>{13, 20} << 14 << false;
+    QTest::newRow("stock place") << std::vector<int>{} << 28 << true;
+    QTest::newRow("bottom row") << std::vector<int>{} << 27 << true;
+    QTest::newRow("below the pyramid") << std::vector<int>{} << -1 << true;
+    QTest::newRow("past the stock place") << std::vector<int>{} << 29 << true;
   }
 
   void freeTest() {
     QFETCH(std::vector<int>, removed);
     QFETCH(int, slot);
-    QFETCH(int, free);
+    QFETCH(bool, free);
     MemoryTable table;
     Remove(table, removed);
     QCOMPARE(IsFree(table, static_cast<int16_t>(slot)), free);
@@ -116,11 +116,11 @@ class PyramidTest : public QObject {
     const float marker = table.Picture1().Left();
     table.Pic(21).Move(marker, 2760);
     table.Pic(22).SetLeft(marker);
-    QCOMPARE(IsFree(table, 15), kTrue);
+    QVERIFY(IsFree(table, 15));
     table.Pic(22).SetLeft(marker + 1);
     table.Pic(22).SetVisible(false);
     table.Pic(22).SetEnabled(false);
-    QCOMPARE(IsFree(table, 15), kFalse);
+    QVERIFY(!IsFree(table, 15));
   }
 
   void placeCardIgnoresPlacesOutsideThePyramid() {

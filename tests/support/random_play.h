@@ -39,7 +39,7 @@ inline std::vector<int16_t> UsefulMove(TableFixture& table) {
   std::vector<int16_t> free;
   for (int16_t place = 0; place < kCardPlaces; ++place) {
     const PictureBox& picture = form.Pic(place);
-    if (picture.isVisible() && picture.HasPicture() && IsFree(form, place) == kTrue) free.push_back(place);
+    if (picture.isVisible() && picture.HasPicture() && IsFree(form, place)) free.push_back(place);
   }
   const auto value = [&](int16_t place) {
     return CardValue(s.Deck(place == kStockPlace ? s.StockPos : static_cast<int16_t>(place + 1)));

@@ -11,6 +11,7 @@
 #include "window/announcer.h"
 #include "window/keyboard_play.h"
 #include "window/place_accessibility.h"
+#include "window/rules_box.h"
 #include "window/screen_place.h"
 #include "window/spoken_play.h"
 #include "window/table_colours.h"
@@ -192,5 +193,21 @@ void Form1::DescribePlaces() {
   }
   describe(Pic(kStockPlace), dealt ? DescribeStockPlace() : HowToStart());
 }
+
+// The three menu commands.
+void Form1::mnuGame_Click() {
+  game_.NewDeal();
+  ShowPyramid(*this, game_.State());
+  newCard_->SetEnabled(true);
+  DescribePlaces();
+  announcer_->Say(SayNewGame());
+}
+
+void Form1::mnuRules_Click() {
+  RulesBox box(*this);
+  box.exec();
+}
+
+void Form1::mnuExit_Click() { close(); }
 
 }  // namespace zarimbo

@@ -1,9 +1,43 @@
-#include "game/card_cue.h"
 #include "game/game.h"
+
+#include "game/card_cue.h"
 #include "game/pyramid.h"
+#include "game/shuffle.h"
 #include "game/stock_order.h"
 
 namespace zarimbo {
+namespace {
+
+// The most cards RotateStock carries to the front: a turn that does not
+// start on the last card runs past the end of the stock by at most one card
+// fewer than it moves on.
+constexpr int16_t kMostCarried = kTurnStep - 1;
+
+// The fewest stock cards that turn three on. A turn from the last card
+// reaches kLastCardRestartPos, which may lie past the end of the stock by no
+// more than a rotation carries; kRestartPos, where a rotated stock is shown,
+// then lies inside the stock as well.
+constexpr int16_t kFullTurnMinimum = kLastCardRestartPos - kMostCarried - kPyramidCards;
+
+}  // namespace
+
+Game::Game(Table& table, RandomSource& random) : table_(table), random_(random) {}
+
+void Game::NewDeal() {
+  state_.DeckCount = kCardsInPack;
+  state_.StockPos = kFirstStockPos;
+  state_.RemovedCount = 0;
+  state_.SelCount = 0;
+  state_.Deck.Fill(0);
+  for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+    PictureControl& picture = table_.Pic(slot);
+    picture.SetEnabled(true);
+    picture.SetVisible(true);
+    PlaceCard(table_, slot);
+  }
+  table_.ClearCard(kStockPlace);
+  Shuffle(state_.Deck, random_);
+}
 
 PlaceClick Game::Pic_Click(int16_t Index) {
   // Before the first deal the places are blank; a click on one means nothing.
@@ -89,5 +123,39 @@ void Game::RemoveStockCard(int16_t p) {
 void Game::ShowStockCard() { table_.ShowCard(kStockPlace, state_.Deck(state_.StockPos)); }
 
 void Game::WriteLabel() { table_.ShowCardsLeft(static_cast<int16_t>(kPyramidCards - state_.RemovedCount)); }
+
+void Game::NewCard_Click() {
+  const int16_t stockCards = static_cast<int16_t>(state_.DeckCount - kPyramidCards);
+  if (stockCards >= kFullTurnMinimum) {
+    TurnStock();
+  } else if (stockCards > 0) {
+    TurnSmallStock();
+  }
+  state_.SelCount = 0;
+}
+
+void Game::TurnStock() {
+  if (state_.StockPos == state_.DeckCount) state_.StockPos = kRestartPos;
+  state_.StockPos = static_cast<int16_t>(state_.StockPos + kTurnStep);
+  if (state_.StockPos > state_.DeckCount) {
+    RotateStock(state_, static_cast<int16_t>(state_.StockPos - state_.DeckCount));
+    state_.StockPos = kRestartPos;
+  }
+  table_.PlayWave(kCardCue);
+  ShowStockCard();
+}
+
+void Game::TurnSmallStock() {
+  // Too few cards to turn three on: each click shows the next one, round and
+  // round, starting with the first when the stock place is empty.
+  if (table_.Pic(kStockPlace).HasPicture()) {
+    ++state_.StockPos;
+    if (state_.StockPos > state_.DeckCount) state_.StockPos = kFirstStockPos;
+  } else {
+    state_.StockPos = kFirstStockPos;
+  }
+  table_.PlayWave(kCardCue);
+  ShowStockCard();
+}
 
 }  // namespace zarimbo

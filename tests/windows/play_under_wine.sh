@@ -3,7 +3,8 @@
 # server with a private Wine prefix and a private PulseAudio: the first
 # paint, the card back as the Linux game draws it, a deal showing the card
 # files, a king and a pair removed with the label rewritten, a stock turn
-# with the cue heard as card.wav holds it, the rules box, Exit, and a missing
+# with the cue heard as card.wav holds it, Windows' default sound in its
+# place when card.wav is missing, the rules box, Exit, and a missing
 # face, or a folder in its place, ending the game with an error box and
 # status 1.
 #
@@ -97,26 +98,21 @@ e2e_poll 10 label_differs_from "$E2E_DIR/label_king.png" || e2e_fail "the label 
 label_differs_from "$E2E_DIR/label_dealt.png" || e2e_fail "the label after the pair reads as after the deal"
 label_shot "$E2E_DIR/label_pair.png"
 
-e2e_note "the deck turns up a stock card, with the cue as card.wav holds it"
-# The cues of the king and the pair have died away once the last half second
-# heard is silent; what comes after is the deck's.
+# The cues before have died away once the last half second heard is silent;
+# what comes after is the next cue's.
 quiet() {
   local bytes=$((RATE / 2 * 2))
   (($(stat -c %s "$E2E_DIR/heard.raw") > bytes)) || return 1
   tail -c "$bytes" "$E2E_DIR/heard.raw" | od -An -v -td2 -w2 | awk '$1 > 1000 || $1 < -1000 { exit 1 }'
 }
-e2e_poll 10 quiet || e2e_fail "the sink does not fall silent after the cues of the king and the pair"
-heard_before=$(stat -c %s "$E2E_DIR/heard.raw")
-e2e_turn_stock "${E2E_DEAL[*]}" played
-! label_differs_from "$E2E_DIR/label_pair.png" || e2e_fail "turning the stock rewrote the label"
 
-# How closely the recording follows the file's samples, 1 for the same
-# sound whatever its loudness. The two are laid together by their last loud
-# sample: the sink may have rendered the first milliseconds of a stream
-# before the stream came, and those are heard neither whole nor at all, so
-# they are left out of the match.
-cue_match() {
-  python3 - "$E2E_FACES/card.wav" "$E2E_DIR/heard.raw" "$heard_before" <<'EOF'
+# How closely what was heard since heard_before follows a wave file's
+# samples, 1 for the same sound whatever its loudness. The two are laid
+# together by their last loud sample: the sink may have rendered the first
+# milliseconds of a stream before the stream came, and those are heard
+# neither whole nor at all, so they are left out of the match.
+cue_match() { # WAVE-FILE
+  python3 - "$1" "$E2E_DIR/heard.raw" "$heard_before" <<'EOF'
 import array, sys, wave
 with wave.open(sys.argv[1]) as w:
     assert w.getnchannels() == 1 and w.getsampwidth() == 2
@@ -143,9 +139,43 @@ def correlation(shift):
 print(0.0 if a is None or b is None else max(correlation(s) for s in range(-8, 9)))
 EOF
 }
-cue_heard() { python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) >= 0.95 else 1)" "$(cue_match)"; }
-e2e_poll 10 cue_heard || e2e_fail "the cue heard at $SINK does not match card.wav: correlation $(cue_match)"
-e2e_note "the cue heard matches card.wav with correlation $(cue_match)"
+cue_heard() { # WAVE-FILE
+  python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) >= 0.95 else 1)" "$(cue_match "$1")"
+}
+
+# Turns the stock once the sink is quiet, and expects the cue of the wave
+# file given.
+turn_stock_hearing() { # WAVE-FILE
+  e2e_poll 10 quiet || e2e_fail "the sink does not fall silent after the cues before"
+  heard_before=$(stat -c %s "$E2E_DIR/heard.raw")
+  e2e_turn_stock "${E2E_DEAL[*]}" played
+  e2e_poll 10 cue_heard "$1" || e2e_fail "the cue heard at $SINK does not match $1: correlation $(cue_match "$1")"
+  e2e_note "the cue heard matches $(basename "$1") with correlation $(cue_match "$1")"
+}
+
+e2e_note "the deck turns up a stock card, with the cue as card.wav holds it"
+turn_stock_hearing "$E2E_FACES/card.wav"
+! label_differs_from "$E2E_DIR/label_pair.png" || e2e_fail "turning the stock rewrote the label"
+
+e2e_note "without card.wav, the deck sounds Windows' default sound"
+# A default sound of the test's own, card.wav backwards.
+default_sound=$WINEPREFIX/drive_c/default.wav
+python3 - "$E2E_FACES/card.wav" "$default_sound" <<'EOF'
+import array, sys, wave
+with wave.open(sys.argv[1]) as w:
+    params, samples = w.getparams(), array.array('h', w.readframes(w.getnframes()))
+samples.reverse()
+with wave.open(sys.argv[2], 'wb') as out:
+    out.setparams(params)
+    out.writeframes(samples.tobytes())
+EOF
+# The default sound for a file that cannot be played is win.ini's, which
+# Windows and Wine keep in the registry.
+wine reg add 'HKCU\Control Panel\Sounds' /v Default /d 'C:\default.wav' /f >/dev/null 2>&1 ||
+  e2e_fail "could not name the default sound in Wine's registry"
+mv "$game/card.wav" "$game/card.wav.away"
+turn_stock_hearing "$default_sound"
+mv "$game/card.wav.away" "$game/card.wav"
 
 e2e_note "F1 opens the rules box, and OK closes it"
 e2e_key "$E2E_MAIN" F1

@@ -169,8 +169,8 @@ with wave.open(sys.argv[2], 'wb') as out:
     out.setparams(params)
     out.writeframes(samples.tobytes())
 EOF
-# The default sound for a file that cannot be played is win.ini's, which
-# Windows and Wine keep in the registry.
+# Wine plays win.ini's default sound for a file that it cannot play, and
+# keeps that part of win.ini in the registry.
 wine reg add 'HKCU\Control Panel\Sounds' /v Default /d 'C:\default.wav' /f >/dev/null 2>&1 ||
   e2e_fail "could not name the default sound in Wine's registry"
 mv "$game/card.wav" "$game/card.wav.away"

@@ -41,10 +41,11 @@ packages=(
   orca speech-dispatcher
   # tests: the formatter whose style the sources keep
   clang-format
-  # windows: the mingw-w64 compilers that build Qt, giflib and the game for
-  # 64-bit Windows, Qt's build tool, apt's unpacker of Debian's source
-  # packages, and NSIS for the installer
-  g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64 ninja-build dpkg-dev nsis
+  # windows: the mingw-w64 compilers with the POSIX thread model, which the
+  # toolchain file names, to build Qt, giflib and the game for 64-bit
+  # Windows; Qt's build tool, apt's unpacker of Debian's source packages, and
+  # NSIS for the installer
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build dpkg-dev nsis
   # tests: Wine, to play the Windows game and its installer, and unzip
   wine wine64 unzip
   # packaging: the validators, lintian and the icon test's SVG renderer

@@ -15,7 +15,6 @@ cmake_policy(VERSION 3.25)
 
 # Every DLL in the folders, by its name in lower case; the first folder that
 # holds a name gives it.
-set(known)
 foreach(folder IN LISTS ZARIMBO_DLL_FOLDERS)
   file(GLOB dlls "${folder}/*.dll")
   foreach(dll IN LISTS dlls)

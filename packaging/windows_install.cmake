@@ -50,7 +50,6 @@ set(CPACK_PACKAGE_FILE_NAME ${ZARIMBO_WINDOWS_PACKAGE})
 # The installer's script. The game's folder as installed is laid out in
 # ZARIMBO_WINDOWS_PACKAGE in the build folder, and what the uninstaller
 # removes of it is listed beside it, both by scripts/build-windows.sh.
-set(window_icon ${PROJECT_SOURCE_DIR}/assets/zarimbo.ico)
 set(installer ${CMAKE_BINARY_DIR}/${ZARIMBO_WINDOWS_PACKAGE}-setup.exe)
 set(stage ${CMAKE_BINARY_DIR}/${ZARIMBO_WINDOWS_PACKAGE})
 set(installed_files ${CMAKE_BINARY_DIR}/installed_files.nsh)

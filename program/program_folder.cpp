@@ -1,8 +1,6 @@
 #include "program/program_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <QtGlobal>
 #include <string>
 #include <system_error>
 
@@ -42,10 +40,6 @@ std::filesystem::path ProgramFile() {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() {
-  const std::filesystem::path program = ProgramFile();
-  if (!program.empty()) return program.parent_path();
-  return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdU16String();
-}
+std::filesystem::path ProgramFolder() { return ProgramFile().parent_path(); }
 
 }  // namespace zarimbo

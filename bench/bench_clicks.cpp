@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "../tests/support/form_parts.h"
 #include "faces/card_face_file.h"
 #include "game/game_state.h"
 #include "game/pyramid.h"
@@ -54,18 +55,13 @@ class DealtTable {
     std::swap(position.Deck(6), position.Deck(kSixSlot + 1));
     std::swap(position.Deck(7), position.Deck(kSevenSlot + 1));
     form.game().SetState(position);
-    ShowPyramid(form, position);
+    form.game().ShowPyramid();
     QCoreApplication::processEvents();
   }
 
   // Puts the pair back in place, with the six selected, and repaints.
   void SelectSix() {
     form.game().SetState(position);
-    for (const int16_t slot : {kSixSlot, kSevenSlot}) {
-      PlaceCard(form, slot);
-      form.Pic(slot).SetVisible(true);
-      form.Pic(slot).SetEnabled(true);
-    }
     form.Pic_Click(kSixSlot);
     QCoreApplication::processEvents();
   }
@@ -91,7 +87,7 @@ class DealtTable {
 void BM_PairClick(benchmark::State& state) {
   DealtTable table;
   table.SelectSix();
-  if (!table.Repaints([&] { table.form.Pic_Click(kSevenSlot); }) || table.form.Pic(kSevenSlot).Visible()) {
+  if (!table.Repaints([&] { table.form.Pic_Click(kSevenSlot); }) || Pic(table.form, kSevenSlot).isVisible()) {
     state.SkipWithError("the pair did not leave the table with a repaint");
     return;
   }
@@ -110,7 +106,7 @@ BENCHMARK(BM_PairClick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 // every iteration is a real turn.
 void BM_TurnClick(benchmark::State& state) {
   DealtTable table;
-  if (!table.Repaints([&] { table.form.NewCard_Click(); }) || !table.form.Pic(kStockPlace).HasPicture()) {
+  if (!table.Repaints([&] { table.form.NewCard_Click(); }) || Pic(table.form, kStockPlace).Card() == 0) {
     state.SkipWithError("the turn showed no card with a repaint");
     return;
   }

@@ -19,6 +19,6 @@ inline constexpr int16_t kKingValue = 0;
 
 // The value the rules play with: the number modulo 13, so 1..12 for the
 // ordinary cards and 0 for the kings (13, 26, 39, 52) and for no card at all.
-constexpr int16_t CardValue(CardNumber n) { return static_cast<int16_t>(n % kCardsInSuit); }
+constexpr int16_t CardValue(CardNumber n) { return n % kCardsInSuit; }
 
 }  // namespace zarimbo

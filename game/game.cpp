@@ -33,41 +33,80 @@ void Game::NewDeal() {
     PictureControl& picture = table_.Pic(slot);
     picture.SetEnabled(true);
     picture.SetVisible(true);
-    PlaceCard(table_, slot);
+    PlaceCard(slot);
   }
-  table_.ClearCard(kStockPlace);
+  ClearStockCard();
   Shuffle(state_.Deck, random_);
 }
 
-PlaceClick Game::Pic_Click(int16_t Index) {
-  // Before the first deal the places are blank; a click on one means nothing.
-  if (!Dealt()) return PlaceClick::kNoGame;
-  PlaceClick result = PlaceClick::kChosen;
+void Game::ShowPyramid() {
+  for (int16_t p = 1; p <= kPyramidCards; ++p) table_.ShowCard(p - 1, state_.Deck(p));
+}
+
+void Game::SetState(const GameState& state) {
+  state_ = state;
+  for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+    PictureControl& picture = table_.Pic(slot);
+    const Place place = state_.Places(slot);
+    picture.Move(place.left, place.top);
+    picture.SetVisible(!IsRemoved(state_, slot));
+    picture.SetEnabled(!IsRemoved(state_, slot));
+  }
+  if (state_.StockShown) {
+    ShowStockCard();
+  } else {
+    ClearStockCard();
+  }
+}
+
+PressResult Game::Pic_Click(int16_t Index) {
+  PressResult result = Before(CardAt(Index));
+  // Before the first deal the places are blank; a press on one means nothing.
+  if (!Dealt()) return After(result, PressOutcome::kNoGame);
+  PressOutcome outcome = PressOutcome::kChosen;
   if (!TakesClick(Index)) {
     state_.SelCount = 0;
-    result = PlaceClick::kNotFree;
+    outcome = PressOutcome::kNotFree;
   } else {
     Select(Index);
     if (CardValue(state_.Deck(state_.Sel(1))) == kKingValue) {
       RemoveKing(Index);
-      result = PlaceClick::kRemoved;
+      outcome = PressOutcome::kRemoved;
     } else if (state_.SelCount == 2) {
-      result = TryPair() ? PlaceClick::kRemoved : PlaceClick::kNoPair;
+      outcome = TryPair() ? PressOutcome::kRemoved : PressOutcome::kNoPair;
     }
   }
-  WriteLabel();
+  return After(result, outcome);
+}
+
+// What a press starts from: the card pressed, the card already chosen and
+// the stock place's card.
+PressResult Game::Before(CardNumber pressed) const {
+  const CardNumber partner = state_.SelCount == 1 ? state_.Deck(state_.Sel(1)) : CardNumber{0};
+  return {PressOutcome::kNoGame, pressed, partner, 0, StockCard(), 0};
+}
+
+PressResult Game::After(PressResult result, PressOutcome outcome) const {
+  result.outcome = outcome;
+  result.cardsLeft = kPyramidCards - state_.RemovedCount;
+  result.stockAfter = StockCard();
   return result;
 }
 
+// The card that place index shows, 0 for none.
+CardNumber Game::CardAt(int16_t index) const { return index == kStockPlace ? StockCard() : state_.Deck(index + 1); }
+
+CardNumber Game::StockCard() const { return state_.StockShown ? state_.Deck(state_.StockPos) : CardNumber{0}; }
+
 bool Game::TakesClick(int16_t index) const {
   // An empty stock place has no card to offer, however free it is.
-  if (index == kStockPlace && !table_.Pic(kStockPlace).HasPicture()) return false;
-  return IsFree(table_, index);
+  if (index == kStockPlace && !state_.StockShown) return false;
+  return IsFree(state_, index);
 }
 
 void Game::Select(int16_t index) {
   ++state_.SelCount;
-  state_.Sel(state_.SelCount) = index == kStockPlace ? state_.StockPos : static_cast<int16_t>(index + 1);
+  state_.Sel(state_.SelCount) = index == kStockPlace ? state_.StockPos : index + 1;
 }
 
 void Game::RemoveKing(int16_t index) {
@@ -93,7 +132,7 @@ bool Game::TryPair() {
     if (p > kPyramidCards) {
       RemoveStockCard(p);
     } else {
-      RemovePyramidCard(static_cast<int16_t>(p - 1));
+      RemovePyramidCard(p - 1);
     }
   }
   for (const int16_t p : {first, second}) {
@@ -102,10 +141,19 @@ bool Game::TryPair() {
   return true;
 }
 
-void Game::RemovePyramidCard(int16_t slot) {
-  const PictureControl& marker = table_.Picture1();
+// Top first, then Left, as the picture is told.
+void Game::PlaceCard(int16_t slot) {
+  const Place home = HomeOf(slot);
+  state_.Places(slot) = home;
   PictureControl& picture = table_.Pic(slot);
-  picture.Move(marker.Left(), marker.Top());
+  picture.SetTop(home.top);
+  picture.SetLeft(home.left);
+}
+
+void Game::RemovePyramidCard(int16_t slot) {
+  state_.Places(slot) = kMarkerPlace;
+  PictureControl& picture = table_.Pic(slot);
+  picture.Move(kMarkerPlace.left, kMarkerPlace.top);
   picture.SetVisible(false);
   picture.SetEnabled(false);
 }
@@ -116,29 +164,40 @@ void Game::RemoveStockCard(int16_t p) {
     ShowStockCard();
   } else {
     state_.StockPos = kFirstStockPos;
-    table_.ClearCard(kStockPlace);
+    ClearStockCard();
   }
 }
 
-void Game::ShowStockCard() { table_.ShowCard(kStockPlace, state_.Deck(state_.StockPos)); }
+void Game::ShowStockCard() {
+  state_.StockShown = true;
+  table_.ShowCard(kStockPlace, state_.Deck(state_.StockPos));
+}
 
-void Game::WriteLabel() { table_.ShowCardsLeft(static_cast<int16_t>(kPyramidCards - state_.RemovedCount)); }
+void Game::ClearStockCard() {
+  state_.StockShown = false;
+  table_.ClearCard(kStockPlace);
+}
 
-void Game::NewCard_Click() {
-  const int16_t stockCards = static_cast<int16_t>(state_.DeckCount - kPyramidCards);
+PressResult Game::NewCard_Click() {
+  PressResult result = Before(0);
+  const int16_t stockCards = state_.DeckCount - kPyramidCards;
+  PressOutcome outcome = PressOutcome::kNoStock;
   if (stockCards >= kFullTurnMinimum) {
     TurnStock();
+    outcome = PressOutcome::kTurned;
   } else if (stockCards > 0) {
     TurnSmallStock();
+    outcome = PressOutcome::kTurned;
   }
   state_.SelCount = 0;
+  return After(result, outcome);
 }
 
 void Game::TurnStock() {
   if (state_.StockPos == state_.DeckCount) state_.StockPos = kRestartPos;
-  state_.StockPos = static_cast<int16_t>(state_.StockPos + kTurnStep);
+  state_.StockPos += kTurnStep;
   if (state_.StockPos > state_.DeckCount) {
-    RotateStock(state_, static_cast<int16_t>(state_.StockPos - state_.DeckCount));
+    RotateStock(state_, state_.StockPos - state_.DeckCount);
     state_.StockPos = kRestartPos;
   }
   table_.PlayWave(kCardCue);
@@ -148,7 +207,7 @@ void Game::TurnStock() {
 void Game::TurnSmallStock() {
   // Too few cards to turn three on: each click shows the next one, round and
   // round, starting with the first when the stock place is empty.
-  if (table_.Pic(kStockPlace).HasPicture()) {
+  if (state_.StockShown) {
     ++state_.StockPos;
     if (state_.StockPos > state_.DeckCount) state_.StockPos = kFirstStockPos;
   } else {

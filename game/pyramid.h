@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
-#include "game/game_state.h"
-#include "game/table.h"
-
 namespace zarimbo {
+
+struct GameState;
+
+// Deck positions 1..28 are the pyramid, position p shown by slot p - 1.
+inline constexpr int16_t kPyramidCards = 28;
 
 // The pyramid's slots 0..27 show deck positions 1..28, row by row from the
 // apex: one card in the top row, seven in the bottom one.
@@ -18,10 +20,17 @@ inline constexpr float kRowDrop = 360;
 inline constexpr float kRowShift = 600;
 inline constexpr float kColumnStep = 1200;
 
+// A picture's top-left corner in twips (1/1440 inch), relative to the
+// table's top-left corner.
 struct Place {
   float left;
   float top;
+
+  friend bool operator==(const Place&, const Place&) = default;
 };
+
+// The discard marker, where removed pyramid pictures are laid.
+inline constexpr Place kMarkerPlace{6960, 120};
 
 // The row, 1..7, of pyramid slot 0..27; 0 for any other index.
 constexpr int16_t RowOf(int16_t slot) {
@@ -32,27 +41,24 @@ constexpr int16_t RowOf(int16_t slot) {
 }
 
 // The first slot of row 1..7.
-constexpr int16_t FirstSlotOf(int16_t row) { return static_cast<int16_t>(row * (row - 1) / 2); }
+constexpr int16_t FirstSlotOf(int16_t row) { return row * (row - 1) / 2; }
 
 static_assert(FirstSlotOf(kPyramidRows + 1) == kPyramidCards, "the rows hold every pyramid card");
 
 // The home place of pyramid slot 0..27.
 constexpr Place HomeOf(int16_t slot) {
   const int16_t row = RowOf(slot);
-  const int16_t column = static_cast<int16_t>(slot - FirstSlotOf(row) + 1);
+  const int16_t column = slot - FirstSlotOf(row) + 1;
   return {kApexLeft - kRowShift * (row - 1) + kColumnStep * (column - 1), kApexTop + kRowDrop * (row - 1)};
 }
 
-// Shows the card at each pyramid position, 1..28, in its slot's picture.
-void ShowPyramid(Table& table, const GameState& state);
+// Whether pyramid slot 0..27 stands removed: its picture lies at the
+// marker's Left, whatever its Top.
+bool IsRemoved(const GameState& state, int16_t slot);
 
-// Puts the picture of pyramid slot 0..27 at its home place, top first;
-// any other index changes nothing.
-void PlaceCard(Table& table, int16_t slot);
-
-// Whether the card in place `slot` may be played: both pictures lying on
-// it stand at the discard marker's Left. Bottom-row slots, the stock place and
-// indices outside the pyramid are always free.
-bool IsFree(const Table& table, int16_t slot);
+// Whether the card in place `slot` may be played: both pictures lying on it
+// stand removed. Bottom-row slots, the stock place and indices outside the
+// pyramid are always free.
+bool IsFree(const GameState& state, int16_t slot);
 
 }  // namespace zarimbo

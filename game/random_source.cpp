@@ -41,7 +41,7 @@ float ClockedRandom::Draw() {
 
 int16_t CardFromDraw(float u) {
   const int card = 1 + static_cast<int>(static_cast<double>(u) * kCardsInPack);
-  return static_cast<int16_t>(std::clamp(card, 1, static_cast<int>(kCardsInPack)));
+  return std::clamp<int>(card, 1, kCardsInPack);
 }
 
 }  // namespace zarimbo

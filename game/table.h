@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/card.h"
-#include "game/game_state.h"
 #include "game/picture_control.h"
+#include "game/pyramid.h"
 
 namespace zarimbo {
 
@@ -14,19 +14,15 @@ namespace zarimbo {
 inline constexpr int16_t kStockPlace = kPyramidCards;
 inline constexpr int16_t kCardPlaces = kStockPlace + 1;
 
-// All that the rules may touch of the table window: its card places, the
-// discard marker, the count label, the card faces and the sound cue.
+// What the rules show on the table window: where its card places stand,
+// the card faces in them and the sound cue. The rules only tell it; they
+// keep their own record of everything they told.
 class Table {
  public:
   virtual ~Table() = default;
 
   // Card place index, 0..28.
   virtual PictureControl& Pic(int16_t index) = 0;
-  virtual const PictureControl& Pic(int16_t index) const = 0;
-  // The discard marker that removed pyramid pictures are moved onto.
-  virtual const PictureControl& Picture1() const = 0;
-  // Shows on the count label how many pyramid cards are left.
-  virtual void ShowCardsLeft(int16_t cardsLeft) = 0;
   // Puts the face of a card, 1..52, into card place index.
   virtual void ShowCard(int16_t index, CardNumber cardNumber) = 0;
   // Empties card place index.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "faces/card_face_file.h"
+#include "game/press_result.h"
 #include "game/pyramid.h"
 #include "window/announcer.h"
 #include "window/keyboard_play.h"
@@ -68,26 +69,38 @@ void Form1::PlaceOnScreen() {
 
 void Form1::CreateTable() {
   table_ = new QWidget(this);
+  table_->setObjectName(QStringLiteral("Table"));
   table_->setAutoFillBackground(true);
   FillWith(*table_, QPalette::Window, kTableGreen);
   setCentralWidget(table_);
 
   // Qt stacks later children over earlier ones: create from the bottom up.
+  const auto cardPlace = [this](int16_t index) {
+    auto* place =
+        new PictureBox(table_, kCardWidth, kCardHeight, PictureBox::Fit::Stretch, PictureBox::Kind::CardPlace);
+    place->setObjectName(QStringLiteral("Pic%1").arg(index));
+    connect(place, &PictureBox::clicked, this, [this, index] { Pic_Click(index); });
+    pic_[index] = place;
+  };
   for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
-    pic_[slot] = new PictureBox(table_, kCardWidth, kCardHeight, PictureBox::Fit::Stretch, slot);
-    PlaceCard(*this, slot);
+    cardPlace(slot);
+    const Place home = game_.State().Places(slot);
+    pic_[slot]->Move(home.left, home.top);
   }
-  newCard_ = new PictureBox(table_, kDeckWidth, kDeckHeight, PictureBox::Fit::NaturalSize);
+  newCard_ = new PictureBox(table_, kDeckWidth, kDeckHeight, PictureBox::Fit::NaturalSize, PictureBox::Kind::Deck);
+  newCard_->setObjectName(QStringLiteral("NewCard"));
   newCard_->Move(kDeckLeft, kDeckTop);
   newCard_->SetPicture([](QSize) { return QImage(QStringLiteral(":/card_back.gif")); });
   newCard_->SetEnabled(false);
   newCard_->setAccessibleName(tr("Deck"));
+  connect(newCard_, &PictureBox::clicked, this, &Form1::NewCard_Click);
 
-  pic_[kStockPlace] = new PictureBox(table_, kCardWidth, kCardHeight, PictureBox::Fit::Stretch, kStockPlace);
+  cardPlace(kStockPlace);
   pic_[kStockPlace]->Move(kStockPlaceLeft, kStockPlaceTop);
 
   //: The count label before the first card is clicked.
   lblLeft_ = new QLabel(tr("Cards Left"), table_);
+  lblLeft_->setObjectName(QStringLiteral("lblLeft"));
   lblLeft_->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(kLabelTop), TwipsToPixels(kLabelWidth),
                         TwipsToPixels(kLabelHeight));
   lblLeft_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -96,41 +109,39 @@ void Form1::CreateTable() {
   FillWith(*lblLeft_, QPalette::Window, kTableGreen);
   FillWith(*lblLeft_, QPalette::WindowText, kLabelYellow);
 
-  picture1_ = new PictureBox(table_, kMarkerWidth, kMarkerHeight, PictureBox::Fit::Stretch);
-  picture1_->Move(kMarkerLeft, kMarkerTop);
-  picture1_->SetEnabled(false);
+  auto* picture1 =
+      new PictureBox(table_, kMarkerWidth, kMarkerHeight, PictureBox::Fit::Stretch, PictureBox::Kind::Marker);
+  picture1->setObjectName(QStringLiteral("Picture1"));
+  picture1->Move(kMarkerPlace.left, kMarkerPlace.top);
+  picture1->SetEnabled(false);
   // Removed cards are laid here, hidden; it shows nothing of its own.
-  picture1_->setAccessibleName(tr("Discard pile"));
+  picture1->setAccessibleName(tr("Discard pile"));
 
-  line1_ = new QWidget(table_);
-  line1_->setGeometry(0, 0, TwipsToPixels(kLineLength), 1);
-  line1_->setAutoFillBackground(true);
-  FillWith(*line1_, QPalette::Window, line1_->palette().color(QPalette::WindowText));
+  auto* line1 = new QWidget(table_);
+  line1->setObjectName(QStringLiteral("Line1"));
+  line1->setGeometry(0, 0, TwipsToPixels(kLineLength), 1);
+  line1->setAutoFillBackground(true);
+  FillWith(*line1, QPalette::Window, line1->palette().color(QPalette::WindowText));
 
-  for (PictureBox* place : pic_) connect(place, &PictureBox::clicked, this, &Form1::Pic_Click);
-  connect(newCard_, &PictureBox::clicked, this, &Form1::NewCard_Click);
-
-  // Tab goes from the deck to the stock place, then down the pyramid row by
-  // row, as the table reads.
-  std::vector<PictureBox*> inTabOrder = {newCard_, pic_[kStockPlace]};
-  inTabOrder.insert(inTabOrder.end(), pic_.begin(), pic_.begin() + kPyramidCards);
-  new KeyboardPlay(*table_, std::move(inTabOrder), this);
+  keyboard_ = new KeyboardPlay(*table_, *newCard_, *pic_[kStockPlace],
+                               std::vector<PictureBox*>(pic_.begin(), pic_.begin() + kPyramidCards), this);
 }
 
 void Form1::CreateMenus() {
   QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
   mnuGame_ = mnuFile->addAction(tr("&New Game"), this, &Form1::mnuGame_Click);
+  mnuGame_->setObjectName(QStringLiteral("mnuGame"));
   mnuGame_->setShortcut(Qt::CTRL | Qt::Key_N);
-  mnuExit_ = mnuFile->addAction(tr("E&xit"), this, &Form1::mnuExit_Click);
-  mnuExit_->setShortcut(Qt::CTRL | Qt::Key_X);
+  QAction* mnuExit = mnuFile->addAction(tr("E&xit"), this, &Form1::mnuExit_Click);
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  mnuExit->setShortcut(Qt::CTRL | Qt::Key_X);
   QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
   QAction* mnuRules = mnuHelp->addAction(tr("&Rules"), this, &Form1::mnuRules_Click);
+  mnuRules->setObjectName(QStringLiteral("mnuRules"));
   mnuRules->setShortcut(Qt::Key_F1);
 }
 
-PictureBox& Form1::Pic(int16_t index) { return *pic_.at(static_cast<std::size_t>(index)); }
-
-const PictureBox& Form1::Pic(int16_t index) const { return *pic_.at(static_cast<std::size_t>(index)); }
+PictureBox& Form1::Pic(int16_t index) { return *pic_.at(index); }
 
 void Form1::ShowCardsLeft(int16_t cardsLeft) {
   //: The count label: how many of the pyramid's 28 cards are left.
@@ -145,41 +156,22 @@ void Form1::ShowCard(int16_t index, CardNumber cardNumber) {
 
 void Form1::ClearCard(int16_t index) { Pic(index).ClearPicture(); }
 
-// Each press is told to the player by its result, as a player who looks at
-// the table sees it.
+// The label, the player's ear and the focus follow the press's result, in
+// that order: once a card has left the table, the player hears the result
+// before how the cards left stand, and both before the place the focus
+// passes on to.
 void Form1::Pic_Click(int16_t Index) {
-  PlacePress press{};
-  press.card = Pic(Index).Card();
-  press.chosen = ChosenCard();
-  press.stockBefore = Pic(kStockPlace).Card();
-  press.click = game_.Pic_Click(Index);
-  press.cardsLeft = static_cast<int16_t>(kPyramidCards - game_.State().RemovedCount);
-  press.stockAfter = Pic(kStockPlace).Card();
-  announcer_->Say(SayPlacePress(press, HowToStart()));
-  // Only a card that leaves the table can free another.
-  if (press.click == PlaceClick::kRemoved) DescribePlaces();
-  PassFocusOn();
+  const PressResult result = game_.Pic_Click(Index);
+  if (result.outcome != PressOutcome::kNoGame) ShowCardsLeft(result.cardsLeft);
+  announcer_->Say(SayPress(result, HowToStart()));
+  if (result.outcome != PressOutcome::kRemoved) return;
+  DescribePlaces();
+  keyboard_->LeaveRemoved();
 }
 
-void Form1::NewCard_Click() {
-  const CardNumber chosen = ChosenCard();
-  game_.NewCard_Click();
-  announcer_->Say(SayDeckPress(Pic(kStockPlace).Card(), chosen));
-}
+void Form1::NewCard_Click() { announcer_->Say(SayPress(game_.NewCard_Click(), HowToStart())); }
 
 QString Form1::HowToStart() const { return SayHowToStart(mnuGame_->shortcut().toString(QKeySequence::NativeText)); }
-
-CardNumber Form1::ChosenCard() const {
-  const GameState& state = game_.State();
-  return state.SelCount == 1 ? state.Deck(state.Sel(1)) : CardNumber{0};
-}
-
-// To the next place in Tab order, as Qt would have passed it on when the
-// card was hidden (see PictureBox).
-void Form1::PassFocusOn() {
-  const QWidget* focus = focusWidget();
-  if (focus != nullptr && focus->isHidden()) focusNextPrevChild(true);
-}
 
 // Before the first deal every place, empty, says how to start. Set only
 // where it changes: each change is sent to assistive technology.
@@ -189,7 +181,7 @@ void Form1::DescribePlaces() {
   };
   const bool dealt = game_.Dealt();
   for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
-    describe(Pic(slot), dealt ? DescribePyramidSlot(slot, IsFree(*this, slot)) : HowToStart());
+    describe(Pic(slot), dealt ? DescribePyramidSlot(slot, IsFree(game_.State(), slot)) : HowToStart());
   }
   describe(Pic(kStockPlace), dealt ? DescribeStockPlace() : HowToStart());
 }
@@ -197,7 +189,7 @@ void Form1::DescribePlaces() {
 // The three menu commands.
 void Form1::mnuGame_Click() {
   game_.NewDeal();
-  ShowPyramid(*this, game_.State());
+  game_.ShowPyramid();
   newCard_->SetEnabled(true);
   DescribePlaces();
   announcer_->Say(SayNewGame());

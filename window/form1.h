@@ -18,10 +18,14 @@ class QLabel;
 namespace zarimbo {
 
 class Announcer;
+class KeyboardPlay;
 
 // The table window: a green card table with the pyramid, the stock place, the
 // deck, the discard marker and the count label, and the menus. It routes the
-// clicks to the rules and gives the rules its controls.
+// clicks to the rules, shows what the rules tell it, and tells the player
+// what each press did. Its controls are named as the rules name them (Pic0
+// to Pic28, NewCard, Picture1, lblLeft, Line1, mnuGame, mnuExit, mnuRules,
+// and Table for the table itself). The rules reach it through Table.
 class Form1 : public QMainWindow, public Table {
   Q_OBJECT
 
@@ -31,24 +35,6 @@ class Form1 : public QMainWindow, public Table {
   // The window as it opens, nothing dealt; playWave starts the sound cues,
   // and the card faces are read from the program's folder.
   Form1(SoundCue playWave, std::filesystem::path programFolder);
-
-  PictureBox& Pic(int16_t index) override;
-  const PictureBox& Pic(int16_t index) const override;
-  const PictureBox& Picture1() const override { return *picture1_; }
-  void ShowCardsLeft(int16_t cardsLeft) override;
-  // Reads the card's face from its file, afresh at every showing; a file
-  // that cannot be read throws FaceError, which ends the program.
-  void ShowCard(int16_t index, CardNumber cardNumber) override;
-  void ClearCard(int16_t index) override;
-  void PlayWave(const std::string& name) override { playWave_(name); }
-
-  // The controls that the rules do not reach, for looking at the table.
-  PictureBox& NewCard() { return *newCard_; }
-  QLabel& lblLeft() { return *lblLeft_; }
-  QWidget& Line1() { return *line1_; }
-  QWidget& TableArea() { return *table_; }
-  QAction& mnuGame() { return *mnuGame_; }
-  QAction& mnuExit() { return *mnuExit_; }
 
   // The rules of the game in progress.
   Game& game() { return game_; }
@@ -68,14 +54,19 @@ class Form1 : public QMainWindow, public Table {
   void CreateTable();
   void CreateMenus();
   void PlaceOnScreen();
-  // What a player who cannot see the table is told: how to start, the card
-  // chosen towards a pair, and how each card place stands, which a screen
-  // reader reads with its name.
+  PictureBox& Pic(int16_t index) override;
+  // Reads the card's face from its file, afresh at every showing; a file
+  // that cannot be read throws FaceError, which ends the program.
+  void ShowCard(int16_t index, CardNumber cardNumber) override;
+  void ClearCard(int16_t index) override;
+  void PlayWave(const std::string& name) override { playWave_(name); }
+
+  // Shows on the count label how many pyramid cards are left.
+  void ShowCardsLeft(int16_t cardsLeft);
+  // What a player who cannot see the table is told: how to start, and how
+  // each card place stands, which a screen reader reads with its name.
   QString HowToStart() const;
-  CardNumber ChosenCard() const;
   void DescribePlaces();
-  // Passes the focus on from a card that left the table with it.
-  void PassFocusOn();
 
   SoundCue playWave_;
   const std::filesystem::path programFolder_;
@@ -84,13 +75,11 @@ class Form1 : public QMainWindow, public Table {
   QWidget* table_ = nullptr;
   std::array<PictureBox*, kCardPlaces> pic_{};
   PictureBox* newCard_ = nullptr;
-  PictureBox* picture1_ = nullptr;
   QLabel* lblLeft_ = nullptr;
-  QWidget* line1_ = nullptr;
   QAction* mnuGame_ = nullptr;
-  QAction* mnuExit_ = nullptr;
   // Tells a screen reader the result of each move.
   Announcer* announcer_ = nullptr;
+  KeyboardPlay* keyboard_ = nullptr;
 };
 
 }  // namespace zarimbo

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <tuple>
 
-#include "game/table.h"
 #include "window/focus_frame.h"
 #include "window/picture_box.h"
 
@@ -26,46 +25,12 @@ bool Presses(int key) { return std::find(std::begin(kPressKeys), std::end(kPress
 
 bool IsTab(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
 
-// A place the focus can go to, as it can go to no removed card. An empty
-// pyramid place, as every one is before the first deal, holds nothing to
-// play: stepping through 28 of them would only tell a player who cannot
-// see them that there is nothing there.
-bool TakesFocus(const PictureBox& place) {
-  const bool emptyPyramidPlace = place.Index() >= 0 && place.Index() < kStockPlace && place.Card() == 0;
-  return place.isEnabled() && place.isVisibleTo(place.parentWidget()) && !emptyPyramidPlace;
-}
-
-// Where an arrow key leads from a place: the places of one row stand at one
-// height. Left and Right go to the nearest place of the row on that side.
-// Up and Down go to the nearest row on that side with a place to go to, and
-// there to the place whose middle is nearest; of two as near, Down takes the
-// left one and Up the right one, so that Down and then Up come back.
-PictureBox* Neighbour(const std::vector<PictureBox*>& places, const PictureBox& from, int key) {
-  const QRect start = from.geometry();
-  PictureBox* best = nullptr;
-  std::tuple<int, int, int> bestDistance;
-  for (PictureBox* place : places) {
-    if (place == &from || !TakesFocus(*place)) continue;
-    const int across = place->geometry().center().x() - start.center().x();
-    const int down = place->geometry().top() - start.top();
-    const bool onThatSide = key == Qt::Key_Left    ? down == 0 && across < 0
-                            : key == Qt::Key_Right ? down == 0 && across > 0
-                            : key == Qt::Key_Down  ? down > 0
-                                                   : down < 0;
-    if (!onThatSide) continue;
-    const std::tuple<int, int, int> distance{std::abs(down), std::abs(across), key == Qt::Key_Up ? -across : across};
-    if (best == nullptr || distance < bestDistance) {
-      best = place;
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(QWidget& table, std::vector<PictureBox*> places, QObject* parent)
-    : QObject(parent), places_(std::move(places)) {
+KeyboardPlay::KeyboardPlay(QWidget& table, PictureBox& deck, PictureBox& stockPlace,
+                           const std::vector<PictureBox*>& pyramid, QObject* parent)
+    : QObject(parent), places_{&deck, &stockPlace}, pyramid_(pyramid) {
+  places_.insert(places_.end(), pyramid_.begin(), pyramid_.end());
   // Tab only: a click must not move the focus, or a mouse player's clicks
   // would move a focus they never asked for.
   for (std::size_t i = 0; i < places_.size(); ++i) {
@@ -76,7 +41,7 @@ KeyboardPlay::KeyboardPlay(QWidget& table, std::vector<PictureBox*> places, QObj
   table.installEventFilter(this);
   // The focus starts at the first place of the order that takes it.
   const auto first =
-      std::find_if(places_.begin(), places_.end(), [](const PictureBox* place) { return TakesFocus(*place); });
+      std::find_if(places_.begin(), places_.end(), [this](const PictureBox* place) { return TakesFocus(*place); });
   if (first != places_.end()) (*first)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -117,10 +82,54 @@ bool KeyboardPlay::KeyPressed(PictureBox& place, const QKeyEvent& event) {
     if (!event.isAutoRepeat()) place.Press();
   } else if (!IsArrow(key)) {
     return false;
-  } else if (PictureBox* next = Neighbour(places_, place, key)) {
+  } else if (PictureBox* next = Neighbour(place, key)) {
     next->setFocus(Qt::OtherFocusReason);
   }
   return true;
+}
+
+// A place the focus can go to, as it can go to no removed card. An empty
+// pyramid place, as every one is before the first deal, holds nothing to
+// play: stepping through 28 of them would only tell a player who cannot
+// see them that there is nothing there.
+bool KeyboardPlay::TakesFocus(const PictureBox& place) const {
+  const bool emptyPyramidPlace =
+      place.Card() == 0 && std::find(pyramid_.begin(), pyramid_.end(), &place) != pyramid_.end();
+  return place.isEnabled() && place.isVisibleTo(place.parentWidget()) && !emptyPyramidPlace;
+}
+
+// The places of one row stand at one height. Left and Right go to the
+// nearest place of the row on that side. Up and Down go to the nearest row
+// on that side with a place to go to, and there to the place whose middle
+// is nearest; of two as near, Down takes the left one and Up the right one,
+// so that Down and then Up come back.
+PictureBox* KeyboardPlay::Neighbour(const PictureBox& from, int key) const {
+  const QRect start = from.geometry();
+  PictureBox* best = nullptr;
+  std::tuple<int, int, int> bestDistance;
+  for (PictureBox* place : places_) {
+    if (place == &from || !TakesFocus(*place)) continue;
+    const int across = place->geometry().center().x() - start.center().x();
+    const int down = place->geometry().top() - start.top();
+    const bool onThatSide = key == Qt::Key_Left    ? down == 0 && across < 0
+                            : key == Qt::Key_Right ? down == 0 && across > 0
+                            : key == Qt::Key_Down  ? down > 0
+                                                   : down < 0;
+    if (!onThatSide) continue;
+    const std::tuple<int, int, int> distance{std::abs(down), std::abs(across), key == Qt::Key_Up ? -across : across};
+    if (best == nullptr || distance < bestDistance) {
+      best = place;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// Qt would have passed the focus on as the place hid; the next place is the
+// one Tab leads to.
+void KeyboardPlay::LeaveRemoved() {
+  const auto place = std::find(places_.begin(), places_.end(), QApplication::focusWidget());
+  if (place != places_.end() && (*place)->isHidden()) Step(**place, 1);
 }
 
 // Tab and Shift+Tab go round the places in their order, passing by those

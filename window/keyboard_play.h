@@ -16,19 +16,24 @@ class PictureBox;
 // is the one assistive technology is told of.
 inline constexpr Qt::Key kPressKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
 
-// Lets the table be played from the keyboard. The card places take the
-// focus by Tab in the order given, the arrow keys move it to a neighbouring
-// place, and a press key presses the place. Neither passes through the
-// empty pyramid of a table not dealt yet. The
-// place with the focus wears a frame once the keyboard has been used on the
-// table, and a mouse press on the table takes the frame away again, so that
-// a player who only uses the mouse never sees it.
+// Lets the table be played from the keyboard, and owns every move of the
+// focus about it. The places take the focus by Tab from the deck to the
+// stock place, then down the pyramid row by row, the arrow keys move it to
+// a neighbouring place, and a press key presses the place. Neither passes
+// through the empty pyramid of a table not dealt yet. The place with the
+// focus wears a frame once the keyboard has been used on the table, and a
+// mouse press on the table takes the frame away again.
 class KeyboardPlay : public QObject {
   Q_OBJECT
 
  public:
-  // places lie on table, in Tab order.
-  KeyboardPlay(QWidget& table, std::vector<PictureBox*> places, QObject* parent);
+  // The places lie on table; pyramid holds its slots from the apex.
+  KeyboardPlay(QWidget& table, PictureBox& deck, PictureBox& stockPlace, const std::vector<PictureBox*>& pyramid,
+               QObject* parent);
+
+  // Passes the focus on to the next place from a place that left the table
+  // with it; call once the player has been told what the press did.
+  void LeaveRemoved();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +41,10 @@ class KeyboardPlay : public QObject {
  private:
   // Whether the key was taken here, as an arrow or a press key is.
   bool KeyPressed(PictureBox& place, const QKeyEvent& event);
+  // Whether the focus can go to the place now.
+  bool TakesFocus(const PictureBox& place) const;
+  // Where an arrow key leads from a place, if anywhere.
+  PictureBox* Neighbour(const PictureBox& from, int key) const;
   // Moves the focus to the next place of the order that takes it, forwards
   // (direction 1) or backwards (-1).
   void Step(const PictureBox& from, int direction);
@@ -43,7 +52,9 @@ class KeyboardPlay : public QObject {
   // Puts the frame on the place with the focus, or takes it away.
   void ShowFrame();
 
+  // In Tab order: the deck, the stock place, then the pyramid.
   std::vector<PictureBox*> places_;
+  const std::vector<PictureBox*> pyramid_;
   bool keyboardUsed_ = false;
   // Made at its first showing; a child of the place it frames.
   QPointer<FocusFrame> frame_;

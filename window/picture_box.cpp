@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <stdexcept>
 #include <utility>
 
 #include "faces/halve_picture.h"
@@ -12,46 +11,18 @@
 
 namespace zarimbo {
 
-PictureBox::PictureBox(QWidget* parent, float widthTwips, float heightTwips, Fit fit, int16_t index)
-    : QWidget(parent), fit_(fit), index_(index) {
+PictureBox::PictureBox(QWidget* parent, float widthTwips, float heightTwips, Fit fit, Kind kind)
+    : QWidget(parent), fit_(fit), kind_(kind) {
   setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
   // An empty place draws nothing, so the table shows through.
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-float PictureBox::Left() const {
-  CheckPlace();
-  return left_;
-}
+void PictureBox::SetLeft(float twips) { move(TwipsToPixels(twips), y()); }
 
-float PictureBox::Top() const {
-  CheckPlace();
-  return top_;
-}
+void PictureBox::SetTop(float twips) { move(x(), TwipsToPixels(twips)); }
 
-void PictureBox::CheckPlace() const {
-  if (pos() != QPoint(TwipsToPixels(left_), TwipsToPixels(top_))) {
-    throw std::logic_error("a card place was moved in pixels, not in twips");
-  }
-}
-
-void PictureBox::SetLeft(float twips) {
-  left_ = twips;
-  Reposition();
-}
-
-void PictureBox::SetTop(float twips) {
-  top_ = twips;
-  Reposition();
-}
-
-void PictureBox::Move(float left, float top) {
-  left_ = left;
-  top_ = top;
-  Reposition();
-}
-
-void PictureBox::Reposition() { move(TwipsToPixels(left_), TwipsToPixels(top_)); }
+void PictureBox::Move(float left, float top) { move(TwipsToPixels(left), TwipsToPixels(top)); }
 
 void PictureBox::SetPicture(PictureSource source, CardNumber card) {
   QImage drawn = Drawn(source, devicePixelRatioF());
@@ -128,14 +99,17 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   event->accept();
-  if (click) emit clicked(index_);
+  if (click) emit clicked();
 }
 
+// Qt passes the focus on at once from a place that hides with it, before
+// the player has heard what the press did; the keyboard's play passes it on
+// after that, to the place that the player then hears.
 bool PictureBox::focusNextPrevChild(bool next) { return isHidden() || QWidget::focusNextPrevChild(next); }
 
 void PictureBox::Press() {
   const QWidget* modal = QApplication::activeModalWidget();
-  if (Enabled() && Visible() && (modal == nullptr || modal == window())) emit clicked(index_);
+  if (isEnabled() && isVisibleTo(parentWidget()) && (modal == nullptr || modal == window())) emit clicked();
 }
 
 }  // namespace zarimbo

@@ -10,9 +10,8 @@
 namespace zarimbo {
 namespace {
 
-// A picture on the table. One that takes the keyboard's focus is a place the
-// player acts on, and is a button; the rest are pictures. Asked each time,
-// since the interface may be made before the window has set up its focus.
+// A picture on the table. A card place and the deck are what the player
+// acts on, and are buttons; the discard marker is a picture.
 class PlaceAccessible : public QAccessibleWidget {
  public:
   explicit PlaceAccessible(PictureBox* place) : QAccessibleWidget(place) {}
@@ -23,7 +22,7 @@ class PlaceAccessible : public QAccessibleWidget {
   // pile by the names they were given.
   QString text(QAccessible::Text t) const override {
     const PictureBox& place = Place();
-    if (t != QAccessible::Name || place.Index() < 0) return QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || place.PlaceKind() != PictureBox::Kind::CardPlace) return QAccessibleWidget::text(t);
     return place.Card() != 0 ? CardName(place.Card()) : PictureBox::tr("Empty card place");
   }
 
@@ -55,7 +54,7 @@ class PlaceAccessible : public QAccessibleWidget {
 
  private:
   const PictureBox& Place() const { return *static_cast<const PictureBox*>(widget()); }
-  bool Playable() const { return widget()->focusPolicy() != Qt::NoFocus; }
+  bool Playable() const { return Place().PlaceKind() != PictureBox::Kind::Marker; }
 };
 
 QAccessibleInterface* PlaceFactory(const QString&, QObject* object) {

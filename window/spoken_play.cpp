@@ -40,14 +40,14 @@ QString CardsLeft(int16_t cardsLeft) {
 }
 
 // A king, or a pair, left the table.
-QStringList Removed(const PlacePress& press) {
+QStringList Removed(const PressResult& press) {
   QStringList said;
-  if (press.chosen == 0) {
+  if (press.partner == 0) {
     //: Said when a king has been removed. %1 is the king.
     said << SpokenPlay::tr("%1 removed").arg(CardName(press.card));
   } else {
     //: Said when a pair that makes 13 has been removed. %1 and %2 are the two cards.
-    said << SpokenPlay::tr("%1 and %2 removed").arg(CardName(press.chosen), CardName(press.card));
+    said << SpokenPlay::tr("%1 and %2 removed").arg(CardName(press.partner), CardName(press.card));
   }
   said << CardsLeft(press.cardsLeft);
   if (press.stockAfter != press.stockBefore) said << StockShows(press.stockAfter);
@@ -55,14 +55,14 @@ QStringList Removed(const PlacePress& press) {
 }
 
 // The second card does not make 13 with the first, or is the first again.
-QStringList NoPair(const PlacePress& press) {
-  if (press.card == press.chosen) return {NoLongerChosen(press.chosen)};
+QStringList NoPair(const PressResult& press) {
+  if (press.card == press.partner) return {NoLongerChosen(press.partner)};
   //: Said when two cards chosen do not add up to 13. %1 and %2 are the cards.
-  return {SpokenPlay::tr("%1 and %2 do not make 13").arg(CardName(press.chosen), CardName(press.card))};
+  return {SpokenPlay::tr("%1 and %2 do not make 13").arg(CardName(press.partner), CardName(press.card))};
 }
 
 // A covered card, or the empty stock place: any choice is dropped.
-QStringList NotFree(const PlacePress& press) {
+QStringList NotFree(const PressResult& press) {
   QStringList said;
   if (press.card != 0) {
     //: Said when a card that another card lies on is pressed. %1 is the card.
@@ -70,7 +70,20 @@ QStringList NotFree(const PlacePress& press) {
   } else {
     said << StockShows(0);
   }
-  if (press.chosen != 0) said << NoLongerChosen(press.chosen);
+  if (press.partner != 0) said << NoLongerChosen(press.partner);
+  return said;
+}
+
+// The deck turned the stock on, or had nothing to turn.
+QStringList DeckPressed(const PressResult& press) {
+  QStringList said;
+  if (press.outcome == PressOutcome::kTurned) {
+    said << StockShows(press.stockAfter);
+  } else {
+    //: Said when the deck is pressed and no stock card is left to turn.
+    said << SpokenPlay::tr("The stock is empty");
+  }
+  if (press.partner != 0) said << NoLongerChosen(press.partner);
   return said;
 }
 
@@ -81,33 +94,24 @@ QString SayHowToStart(const QString& newGameKey) {
   return SpokenPlay::tr("Press %1 for a new game").arg(newGameKey);
 }
 
-QString SayPlacePress(const PlacePress& press, const QString& howToStart) {
-  switch (press.click) {
-    case PlaceClick::kNoGame:
+QString SayPress(const PressResult& press, const QString& howToStart) {
+  switch (press.outcome) {
+    case PressOutcome::kNoGame:
       return howToStart;
-    case PlaceClick::kNotFree:
+    case PressOutcome::kNotFree:
       return Sentences(NotFree(press));
-    case PlaceClick::kChosen:
+    case PressOutcome::kChosen:
       //: Said when a card is chosen as the first of a pair. %1 is the card.
       return SpokenPlay::tr("%1 chosen").arg(CardName(press.card));
-    case PlaceClick::kRemoved:
+    case PressOutcome::kRemoved:
       return Sentences(Removed(press));
-    case PlaceClick::kNoPair:
+    case PressOutcome::kNoPair:
       return Sentences(NoPair(press));
+    case PressOutcome::kTurned:
+    case PressOutcome::kNoStock:
+      return Sentences(DeckPressed(press));
   }
   return {};
-}
-
-QString SayDeckPress(CardNumber stockCard, CardNumber dropped) {
-  QStringList said;
-  if (stockCard != 0) {
-    said << StockShows(stockCard);
-  } else {
-    //: Said when the deck is pressed and no stock card is left to turn.
-    said << SpokenPlay::tr("The stock is empty");
-  }
-  if (dropped != 0) said << NoLongerChosen(dropped);
-  return Sentences(said);
 }
 
 QString SayNewGame() {

@@ -22,8 +22,8 @@ inline constexpr int kFaceHeight = kFaceScale * static_cast<int>(kCardHeight / k
 static_assert(kFaceWidth * kTwipsPerPixel == kFaceScale * kCardWidth, "a card place is whole pixels wide");
 static_assert(kFaceHeight * kTwipsPerPixel == kFaceScale * kCardHeight, "a card place is whole pixels high");
 
-inline constexpr float kMarkerLeft = 6960;
-inline constexpr float kMarkerTop = 120;
+// The discard marker, which stands at kMarkerPlace, where the rules lay
+// removed cards.
 inline constexpr float kMarkerWidth = 1215;
 inline constexpr float kMarkerHeight = 1455;
 

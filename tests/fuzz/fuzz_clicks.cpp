@@ -10,8 +10,6 @@
 #include <random>
 #include <string>
 
-#include "../support/invariants.h"
-#include "../support/known_deck.h"
 #include "../support/random_play.h"
 #include "faces/card_face_file.h"
 #include "program/program_folder.h"
@@ -48,8 +46,8 @@ class QuickForm final : public Form1 {
       for (int16_t n = 1; n <= kCardsInPack; ++n) all[n] = ReadFace(CardPicturePath(ProgramFolder(), n));
       return all;
     }();
-    const QImage& face = faces[static_cast<std::size_t>(cardNumber)];
-    Pic(index).SetPicture([&face](QSize) { return face; }, cardNumber);
+    const QImage& face = faces[cardNumber];
+    zarimbo::Pic(*this, index).SetPicture([&face](QSize) { return face; }, cardNumber);
   }
 };
 
@@ -60,38 +58,19 @@ class QuickForm final : public Form1 {
 
 // A new game as the menu deals it, then given the next deck of the
 // input's generator, so that a run can be played again card for card.
-void NewGame(QuickForm& table, Invariants& invariants, std::mt19937& random) {
-  table.mnuGame_Click();
-  PutInDeck(table.game(), table, ShuffledDeck(random));
-  invariants.NewGame();
+void NewGame(QuickForm& form, RandomPlay& play) {
+  form.mnuGame_Click();
+  play.GiveDeck();
 }
 
-// An odd byte leaves 0..23 cards in the stock, which play reaches only by
-// pairing stock cards away.
-void CutStock(QuickForm& table, Invariants& invariants, uint8_t byte) {
-  if ((byte & 1) == 0) return;
-  GameState state = table.game().State();
-  state.DeckCount = static_cast<int16_t>(kPyramidCards + (byte >> 1) % 24);
-  table.game().SetState(state);
-  invariants.NewGame();
-}
-
-// A click reaches the game only through a control that takes it: a shown,
+// A press reaches the game only through a control that takes it: a shown,
 // enabled card place, or the deck once a game is dealt.
-Clicked Act(QuickForm& form, Invariants& invariants, std::mt19937& random, int action) {
+void Act(QuickForm& form, RandomPlay& play, int action) {
   if (action == kNewGameAction) {
-    NewGame(form, invariants, random);
-    return {};
+    NewGame(form, play);
+  } else {
+    PlaceOf(form, action == kDeckAction ? kDeck : action).Press();
   }
-  if (action == kDeckAction) {
-    if (!form.NewCard().Enabled()) return {};
-    form.NewCard_Click();
-    return {.deck = true};
-  }
-  const PictureBox& place = form.Pic(static_cast<int16_t>(action));
-  if (!place.Visible() || !place.Enabled()) return {};
-  form.Pic_Click(static_cast<int16_t>(action));
-  return {.card = true};
 }
 
 }  // namespace
@@ -109,16 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size < kHeader) return 0;
   uint32_t seed = 0;
   for (std::size_t i = 0; i < 4; ++i) seed |= static_cast<uint32_t>(data[i]) << (8 * i);
-  std::mt19937 random(seed);
-  QuickForm table;
-  Invariants invariants(table);
-  NewGame(table, invariants, random);
-  CutStock(table, invariants, data[4]);
+  QuickForm form;
+  RandomPlay play(form, seed);
+  NewGame(form, play);
+  // An odd byte leaves 0..23 cards in the stock, which play reaches only by
+  // pairing stock cards away.
+  if ((data[4] & 1) != 0) play.CutStock(kPyramidCards + (data[4] >> 1) % 24);
   QString why;
-  if (!invariants.Hold({}, &why)) Broken(0, why);
+  if (!play.Hold(&why)) Broken(0, why);
   for (std::size_t i = kHeader; i < size; ++i) {
-    const Clicked clicked = Act(table, invariants, random, data[i] % kActions);
-    if (!invariants.Hold(clicked, &why)) Broken(i - kHeader + 1, why);
+    Act(form, play, data[i] % kActions);
+    if (!play.Hold(&why)) Broken(i - kHeader + 1, why);
   }
   return 0;
 }

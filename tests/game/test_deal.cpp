@@ -53,7 +53,6 @@ class DealTest : public QObject {
     GameFixture play;
     if (midGame) PlayPartOfAGame(play);
     const auto sel = play.State().Sel;
-    const std::optional<int16_t> cardsLeft = play.table.cardsLeft;
     play.table.sounds.clear();
 
     play.game.NewDeal();
@@ -71,19 +70,19 @@ class DealTest : public QObject {
     QCOMPARE(*cards.rbegin(), 52);
     for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
       const MemoryPicture& picture = play.table.Pic(slot);
-      QVERIFY(picture.Visible());
-      QVERIFY(picture.Enabled());
-      QCOMPARE(picture.Left(), HomeOf(slot).left);
-      QCOMPARE(picture.Top(), HomeOf(slot).top);
-      QCOMPARE(IsFree(play.table, slot), slot >= 21);
+      QVERIFY(picture.visible);
+      QVERIFY(picture.enabled);
+      QCOMPARE(picture.place, HomeOf(slot));
+      QCOMPARE(state.Places(slot), HomeOf(slot));
+      QCOMPARE(IsFree(state, slot), slot >= 21);
     }
-    QVERIFY(!play.table.Pic(kStockPlace).HasPicture());
-    // The deal shows no faces, rewrites no label and plays no cue: the
-    // pyramid still shows the game before, if any.
+    QVERIFY(!state.StockShown);
+    QCOMPARE(play.Shown(kStockPlace), 0);
+    // The deal shows no faces and plays no cue: the pyramid still shows the
+    // game before, if any.
     for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
-      QCOMPARE(play.Shown(slot), midGame ? MidGameDeck()(static_cast<int16_t>(slot + 1)) : 0);
+      QCOMPARE(play.Shown(slot), midGame ? MidGameDeck()(slot + 1) : 0);
     }
-    QCOMPARE(play.table.cardsLeft, cardsLeft);
     QVERIFY(play.table.sounds.empty());
   }
 
@@ -91,9 +90,8 @@ class DealTest : public QObject {
   void showPyramidShowsThePyramidPositions() {
     GameFixture play;
     play.game.NewDeal();
-    ShowPyramid(play.table, play.State());
-    for (int16_t p = 1; p <= kPyramidCards; ++p)
-      QCOMPARE(play.Shown(static_cast<int16_t>(p - 1)), play.State().Deck(p));
+    play.game.ShowPyramid();
+    for (int16_t p = 1; p <= kPyramidCards; ++p) QCOMPARE(play.Shown(p - 1), play.State().Deck(p));
     QCOMPARE(play.Shown(kStockPlace), 0);
     QVERIFY(play.table.sounds.empty());
   }
@@ -111,7 +109,7 @@ class DealTest : public QObject {
   void cardValue() {
     QFETCH(int, card);
     QFETCH(int, value);
-    QCOMPARE(CardValue(static_cast<int16_t>(card)), value);
+    QCOMPARE(CardValue(card), value);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../support/game_fixture.h"
+#include "../support/table_places.h"
 #include "game/card_cue.h"
 #include "game/pyramid.h"
 
@@ -12,36 +13,24 @@ using namespace zarimbo;
 
 namespace {
 
-// Stands for a click on the deck in a list of clicks.
-constexpr int kDeck = -100;
-
 // Bottom row, slots 21..27: K, 6, 7, A, Q, 6, 5. The first turn of the stock
 // shows a 7 at position 32, the second a king at 35.
 DeckArray PlayDeck() {
   return DeckWith({{22, 13}, {23, 6}, {24, 7}, {25, 1}, {26, 12}, {27, 19}, {28, 5}, {32, 20}, {35, 39}});
 }
 
-void ClickAll(Game& game, const std::vector<int>& clicks) {
-  for (const int click : clicks) {
-    if (click == kDeck) {
-      game.NewCard_Click();
-    } else {
-      game.Pic_Click(static_cast<int16_t>(click));
-    }
-  }
-}
-
-std::vector<int> HiddenSlots(const MemoryTable& table) {
+// The slots whose pictures the rules hid, which must be the slots they
+// count as removed.
+std::vector<int> HiddenSlots(const GameFixture& play) {
   std::vector<int> hidden;
   for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
-    if (!table.Pic(slot).Visible()) hidden.push_back(slot);
+    if (!play.table.Pic(slot).visible) hidden.push_back(slot);
+    if (play.table.Pic(slot).visible == IsRemoved(play.State(), slot)) return {-1};
   }
   return hidden;
 }
 
 std::vector<std::string> Cues(int count) { return std::vector<std::string>(count, kCardCue); }
-
-int CardsLeft(const GameFixture& play) { return play.table.cardsLeft.value_or(-1); }
 
 }  // namespace
 
@@ -57,10 +46,10 @@ class PairingTest : public QObject {
     QTest::addColumn<int>("sounds");
     QTest::addColumn<int>("deckCount");
     QTest::addColumn<int>("stockShows");
-    QTest::addColumn<PlaceClick>("lastClick");
+    QTest::addColumn<PressOutcome>("lastClick");
 
     using V = std::vector<int>;
-    using P = PlaceClick;
+    using P = PressOutcome;
     QTest::newRow("covered card") << V{0} << V{} << 0 << 0 << 52 << 0 << P::kNotFree;
     QTest::newRow("free king") << V{21} << V{21} << 0 << 1 << 52 << 0 << P::kRemoved;
     QTest::newRow("free card is selected") << V{22} << V{} << 1 << 0 << 52 << 0 << P::kChosen;
@@ -92,15 +81,16 @@ class PairingTest : public QObject {
     QFETCH(int, sounds);
     QFETCH(int, deckCount);
     QFETCH(int, stockShows);
-    QFETCH(PlaceClick, lastClick);
+    QFETCH(PressOutcome, lastClick);
     GameFixture play;
     play.Deal(PlayDeck());
 
-    ClickAll(play.game, {clicks.begin(), clicks.end() - 1});
-    const PlaceClick said = play.game.Pic_Click(static_cast<int16_t>(clicks.back()));
-    QCOMPARE(static_cast<int>(said), static_cast<int>(lastClick));
+    for (auto click = clicks.begin(); click + 1 != clicks.end(); ++click) Press(play.game, *click);
+    const CardNumber stockBefore = play.Shown(kStockPlace);
+    const PressResult said = Press(play.game, clicks.back());
+    QCOMPARE(said.outcome, lastClick);
 
-    QCOMPARE(HiddenSlots(play.table), removed);
+    QCOMPARE(HiddenSlots(play), removed);
     QCOMPARE(play.State().RemovedCount, static_cast<int>(removed.size()));
     QCOMPARE(play.State().SelCount, selCount);
     QCOMPARE(play.table.sounds, Cues(sounds));
@@ -108,7 +98,10 @@ class PairingTest : public QObject {
     const int16_t stockPos = play.State().StockPos;
     QCOMPARE(stockPos, stockShows == 0 ? 29 : stockShows);
     QCOMPARE(play.Shown(kStockPlace), stockShows == 0 ? 0 : play.State().Deck(stockPos));
-    if (clicks.back() != kDeck) QCOMPARE(CardsLeft(play), 28 - static_cast<int>(removed.size()));
+    QCOMPARE(play.State().StockShown, stockShows != 0);
+    QCOMPARE(said.cardsLeft, 28 - static_cast<int>(removed.size()));
+    QCOMPARE(said.stockBefore, stockBefore);
+    QCOMPARE(said.stockAfter, play.Shown(kStockPlace));
     // The pyramid keeps its cards whatever leaves the stock.
     for (int16_t p = 1; p <= kPyramidCards; ++p) QCOMPARE(play.State().Deck(p), PlayDeck()(p));
   }
@@ -121,24 +114,24 @@ class PairingTest : public QObject {
   void beforeTheFirstDealClicksDoNothing() {
     QFETCH(int, index);
     GameFixture play;
-    QCOMPARE(static_cast<int>(play.game.Pic_Click(static_cast<int16_t>(index))), static_cast<int>(PlaceClick::kNoGame));
+    QCOMPARE(play.game.Pic_Click(index).outcome, PressOutcome::kNoGame);
     QCOMPARE(play.State(), GameState{});
-    QVERIFY(HiddenSlots(play.table).empty());
+    QVERIFY(HiddenSlots(play).empty());
     QVERIFY(play.table.sounds.empty());
-    // The label keeps the text it opened with.
-    QVERIFY(!play.table.cardsLeft);
   }
 
   void aRemovedPictureLiesHiddenOnTheMarker() {
     GameFixture play;
     play.Deal(PlayDeck());
-    play.table.Pic(21).Move(500, 3000);
+    GameState state = play.State();
+    state.Places(21) = {500, 3000};
+    play.game.SetState(state);
     play.game.Pic_Click(21);
     const MemoryPicture& king = play.table.Pic(21);
-    QCOMPARE(king.Left(), play.table.Picture1().Left());
-    QCOMPARE(king.Top(), play.table.Picture1().Top());
-    QVERIFY(!king.Visible());
-    QVERIFY(!king.Enabled());
+    QCOMPARE(king.place, kMarkerPlace);
+    QCOMPARE(play.State().Places(21), kMarkerPlace);
+    QVERIFY(!king.visible);
+    QVERIFY(!king.enabled);
     QCOMPARE(play.State().RemovedCount, 1);
     QCOMPARE(play.table.sounds, Cues(1));
   }
@@ -148,11 +141,11 @@ class PairingTest : public QObject {
     GameFixture play;
     play.Deal(PlayDeck());
     std::vector<bool> visibleAtCue;
-    play.table.atCue = [&] { visibleAtCue = {play.table.Pic(22).Visible(), play.table.Pic(23).Visible()}; };
+    play.table.atCue = [&] { visibleAtCue = {play.table.Pic(22).visible, play.table.Pic(23).visible}; };
     play.game.Pic_Click(22);
     play.game.Pic_Click(23);
     QCOMPARE(visibleAtCue, std::vector<bool>({true, true}));
-    QVERIFY(!play.table.Pic(22).Visible());
+    QVERIFY(!play.table.Pic(22).visible);
   }
 
   // A king face up in the stock place leaves alone. The stock closes up
@@ -173,21 +166,21 @@ class PairingTest : public QObject {
     QFETCH(int, kingAt);
     QFETCH(int, stockPos);
     QFETCH(int, showsFrom);
-    const DeckArray deck = DeckWith({{static_cast<int16_t>(kingAt), 13}});
+    const DeckArray deck = DeckWith({{kingAt, 13}});
     GameFixture play;
     play.Deal(deck);
     play.SetStock(deckCount, kingAt);
     std::vector<int> stock = Stock(play.State());
     stock.erase(stock.begin() + (kingAt - kFirstStockPos));
 
-    play.game.Pic_Click(kStockPlace);
+    const PressResult said = play.game.Pic_Click(kStockPlace);
 
+    QCOMPARE(said, (PressResult{PressOutcome::kRemoved, 13, 0, 28, 13, play.Shown(kStockPlace)}));
     QCOMPARE(play.State().DeckCount, deckCount - 1);
     QCOMPARE(play.State().StockPos, stockPos);
     QCOMPARE(Stock(play.State()), stock);
-    QCOMPARE(play.Shown(kStockPlace), showsFrom == 0 ? 0 : deck(static_cast<int16_t>(showsFrom)));
+    QCOMPARE(play.Shown(kStockPlace), showsFrom == 0 ? 0 : deck(showsFrom));
     QCOMPARE(play.State().RemovedCount, 0);
-    QCOMPARE(CardsLeft(play), 28);
     QCOMPARE(play.table.sounds, Cues(1));
 
     // An empty stock place offers no card, not even the one left at the
@@ -199,8 +192,9 @@ class PairingTest : public QObject {
     }
     // The deck turns what is left of the stock, and quietly nothing when
     // nothing is.
-    play.game.NewCard_Click();
+    const PressResult turned = play.game.NewCard_Click();
     const bool stockLeft = play.State().DeckCount > kPyramidCards;
+    QCOMPARE(turned.outcome, stockLeft ? PressOutcome::kTurned : PressOutcome::kNoStock);
     QCOMPARE(play.State().DeckCount, deckCount - 1);
     QCOMPARE(play.table.sounds, Cues(stockLeft ? 2 : 1));
     QCOMPARE(play.Shown(kStockPlace), stockLeft ? play.State().Deck(play.State().StockPos) : 0);
@@ -209,13 +203,12 @@ class PairingTest : public QObject {
   void theLastPyramidCardCountsDownToZero() {
     GameFixture play;
     play.Deal(DeckWith({{1, 13}}));
-    for (int16_t slot = 1; slot < kPyramidCards; ++slot) play.table.Pic(slot).Move(play.table.Picture1().Left(), 0);
     GameState state = play.State();
+    for (int16_t slot = 1; slot < kPyramidCards; ++slot) state.Places(slot) = {kMarkerPlace.left, 0};
     state.RemovedCount = 27;
     play.game.SetState(state);
-    play.game.Pic_Click(0);
+    QCOMPARE(play.game.Pic_Click(0).cardsLeft, 0);
     QCOMPARE(play.State().RemovedCount, 28);
-    QCOMPARE(CardsLeft(play), 0);
   }
 };
 

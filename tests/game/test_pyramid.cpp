@@ -2,15 +2,15 @@
 #include <QTest>
 #include <vector>
 
-#include "../support/memory_table.h"
+#include "game/game_state.h"
 #include "game/pyramid.h"
 
 using namespace zarimbo;
 
 namespace {
 
-void Remove(MemoryTable& table, const std::vector<int>& removed) {
-  for (const int slot : removed) table.Pic(static_cast<int16_t>(slot)).Move(table.Picture1().Left(), 0);
+void Remove(GameState& state, const std::vector<int>& removed) {
+  for (const int slot : removed) state.Places(slot) = {kMarkerPlace.left, 0};
 }
 
 }  // namespace
@@ -57,29 +57,26 @@ class PyramidTest : public QObject {
     QFETCH(float, top);
     QFETCH(int, coverLeft);
     QFETCH(int, coverRight);
-    MemoryTable table;
-    const auto s = static_cast<int16_t>(slot);
-    QCOMPARE(RowOf(s), row);
-
-    table.Pic(s).Move(1, 1);
-    PlaceCard(table, s);
-    QCOMPARE(table.Pic(s).Left(), left);
-    QCOMPARE(table.Pic(s).Top(), top);
+    GameState state;
+    QCOMPARE(RowOf(slot), row);
+    QCOMPARE(HomeOf(slot).left, left);
+    QCOMPARE(HomeOf(slot).top, top);
+    QCOMPARE(state.Places(slot), HomeOf(slot));
 
     // Covered by exactly the two named slots: free once both are gone, and
     // not while either one stays.
     if (coverLeft < 0) {
-      QVERIFY(IsFree(table, s));
+      QVERIFY(IsFree(state, slot));
       return;
     }
-    QVERIFY(!IsFree(table, s));
-    Remove(table, {coverLeft});
-    QVERIFY(!IsFree(table, s));
-    PlaceCard(table, static_cast<int16_t>(coverLeft));
-    Remove(table, {coverRight});
-    QVERIFY(!IsFree(table, s));
-    Remove(table, {coverLeft});
-    QVERIFY(IsFree(table, s));
+    QVERIFY(!IsFree(state, slot));
+    Remove(state, {coverLeft});
+    QVERIFY(!IsFree(state, slot));
+    state.Places(coverLeft) = HomeOf(coverLeft);
+    Remove(state, {coverRight});
+    QVERIFY(!IsFree(state, slot));
+    Remove(state, {coverLeft});
+    QVERIFY(IsFree(state, slot));
   }
 
   void freeTest_data() {
@@ -104,33 +101,20 @@ class PyramidTest : public QObject {
     QFETCH(std::vector<int>, removed);
     QFETCH(int, slot);
     QFETCH(bool, free);
-    MemoryTable table;
-    Remove(table, removed);
-    QCOMPARE(IsFree(table, static_cast<int16_t>(slot)), free);
+    GameState state;
+    Remove(state, removed);
+    QCOMPARE(IsFree(state, slot), free);
   }
 
-  // The mark is the marker's Left alone: Top, visibility and the enabled
-  // state do not count, and a Left one twip off does not either.
+  // The mark is the marker's Left alone: Top does not count, and a Left
+  // one twip off does not either.
   void onlyTheMarkersLeftMarksARemovedCard() {
-    MemoryTable table;
-    const float marker = table.Picture1().Left();
-    table.Pic(21).Move(marker, 2760);
-    table.Pic(22).SetLeft(marker);
-    QVERIFY(IsFree(table, 15));
-    table.Pic(22).SetLeft(marker + 1);
-    table.Pic(22).SetVisible(false);
-    table.Pic(22).SetEnabled(false);
-    QVERIFY(!IsFree(table, 15));
-  }
-
-  void placeCardIgnoresPlacesOutsideThePyramid() {
-    MemoryTable table;
-    const float left = table.Pic(kStockPlace).Left();
-    const float top = table.Pic(kStockPlace).Top();
-    PlaceCard(table, kStockPlace);
-    PlaceCard(table, -1);
-    QCOMPARE(table.Pic(kStockPlace).Left(), left);
-    QCOMPARE(table.Pic(kStockPlace).Top(), top);
+    GameState state;
+    state.Places(21) = kMarkerPlace;
+    state.Places(22) = {kMarkerPlace.left, HomeOf(22).top};
+    QVERIFY(IsFree(state, 15));
+    state.Places(22) = {kMarkerPlace.left + 1, kMarkerPlace.top};
+    QVERIFY(!IsFree(state, 15));
   }
 };
 

@@ -125,7 +125,8 @@ class StockTest : public QObject {
     play.game.NewCard_Click();
     QCOMPARE(play.State().SelCount, 0);
     QCOMPARE(play.State().StockPos, 29);
-    QVERIFY(!play.table.Pic(kStockPlace).HasPicture());
+    QCOMPARE(play.Shown(kStockPlace), 0);
+    QVERIFY(!play.State().StockShown);
     QVERIFY(play.table.sounds.empty());
   }
 };

@@ -15,8 +15,8 @@ namespace {
 GameState OrderedStock(int deckCount, int stockPos) {
   GameState state;
   state.Deck = DeckWith({});
-  state.DeckCount = static_cast<int16_t>(deckCount);
-  state.StockPos = static_cast<int16_t>(stockPos);
+  state.DeckCount = deckCount;
+  state.StockPos = stockPos;
   return state;
 }
 
@@ -53,12 +53,12 @@ class StockOrderTest : public QObject {
     std::vector<int> stock = Stock(state);
     stock.erase(stock.begin() + (p - kFirstStockPos));
 
-    RemoveFromDeck(state, static_cast<int16_t>(p));
+    RemoveFromDeck(state, p);
 
     QCOMPARE(Stock(state), stock);
     QCOMPARE(state.DeckCount, deckCount - 1);
     QCOMPARE(state.StockPos, p - 1);
-    QCOMPARE(state.Deck(static_cast<int16_t>(deckCount)), deckCount);
+    QCOMPARE(state.Deck(deckCount), deckCount);
     for (int16_t q = 1; q <= kPyramidCards; ++q) QCOMPARE(state.Deck(q), q);
     QCOMPARE(state.SelCount, 0);
   }
@@ -82,10 +82,10 @@ class StockOrderTest : public QObject {
     GameState state = OrderedStock(deckCount, 32);
     GameState expected = state;
     for (int16_t p = kFirstStockPos; p <= deckCount; ++p) {
-      expected.Deck(p) = static_cast<CardNumber>(stock[p - kFirstStockPos]);
+      expected.Deck(p) = stock[p - kFirstStockPos];
     }
 
-    RotateStock(state, static_cast<int16_t>(n));
+    RotateStock(state, n);
 
     QCOMPARE(Stock(state), stock);
     QCOMPARE(state, expected);

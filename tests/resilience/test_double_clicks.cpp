@@ -35,7 +35,7 @@ void SetUp(TableFixture& table, int position, int card, bool turnFirst) {
   table.sounds.clear();
 }
 
-QPoint InWindow(Form1& form, QPoint tablePoint) { return form.TableArea().mapTo(&form, tablePoint); }
+QPoint InWindow(Form1& form, QPoint tablePoint) { return TableArea(form).mapTo(&form, tablePoint); }
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <QTest>
 #include <random>
 
-#include "../support/invariants.h"
 #include "../support/random_play.h"
 #include "../support/table_fixture.h"
 
@@ -11,12 +10,12 @@ using namespace zarimbo;
 
 namespace {
 
-std::vector<int16_t> NextClicks(TableFixture& table, std::mt19937& random) {
-  const int roll = std::uniform_int_distribution<int>(0, 99)(random);
-  if (roll < 50) return {static_cast<int16_t>(std::uniform_int_distribution<int>(0, kStockPlace)(random))};
-  if (roll < 70) return {kDeckPlace};
+std::vector<int> NextClicks(RandomPlay& play) {
+  const int roll = std::uniform_int_distribution<int>(0, 99)(play.Random());
+  if (roll < 50) return {std::uniform_int_distribution<int>(0, kStockPlace)(play.Random())};
+  if (roll < 70) return {kDeck};
   if (roll < 75) return {kAnywhere};
-  return UsefulMove(table);
+  return play.UsefulMove();
 }
 
 }  // namespace
@@ -41,33 +40,17 @@ class InvariantsTest : public QObject {
     Form1& form = table.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Invariants invariants(form);
-    std::mt19937 random(1234);
-    QWindow* window = form.windowHandle();
+    RandomPlay play(form, 1234);
     int cleared = 0;
-    int cardClicks = 0;
-    int deckClicks = 0;
-    for (int16_t place = 0; place < kCardPlaces; ++place) {
-      connect(&form.Pic(place), &PictureBox::clicked, this, [&] { ++cardClicks; });
-    }
-    connect(&form.NewCard(), &PictureBox::clicked, this, [&] { ++deckClicks; });
     for (int game = 0; game < kGames; ++game) {
-      table.Deal(ShuffledDeck(random));
-      if (shortStock) {
-        GameState state = table.State();
-        state.DeckCount = static_cast<int16_t>(kPyramidCards + game % 6);
-        form.game().SetState(state);
-      }
-      invariants.NewGame();
+      form.mnuGame_Click();
+      play.GiveDeck();
+      if (shortStock) play.CutStock(kPyramidCards + game % 6);
       for (int click = 0; click < kClicksPerGame;) {
-        for (const int16_t place : NextClicks(table, random)) {
-          const QPoint point = PointIn(AreaOf(form, place), random);
-          const int cardClicksBefore = cardClicks;
-          const int deckClicksBefore = deckClicks;
-          QTest::mouseClick(window, Qt::LeftButton, {}, form.TableArea().mapTo(&form, point));
+        for (const int place : NextClicks(play)) {
+          QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, play.PointIn(play.AreaOf(place)));
           QString why;
-          QVERIFY2(invariants.Hold({cardClicks != cardClicksBefore, deckClicks != deckClicksBefore}, &why),
-                   qPrintable(QString("game %1, click %2: %3").arg(game).arg(click).arg(why)));
+          QVERIFY2(play.Hold(&why), qPrintable(QString("game %1, click %2: %3").arg(game).arg(click).arg(why)));
           ++click;
         }
       }

@@ -115,18 +115,18 @@ void SilentGameTest::gameGoesOnWithoutSound() {
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.mnuGame_Click();
-  PutInDeck(form.game(), form, DeckWith({{22, 13}, {23, 6}, {24, 7}}));
+  PutInDeck(form.game(), DeckWith({{22, 13}, {23, 6}, {24, 7}}));
 
   Click(form, {30, 270}, "the king");
   QCOMPARE(form.game().State().RemovedCount, 1);
   Click(form, {100, 270}, "the six");
   Click(form, {180, 270}, "the seven");
   QCOMPARE(form.game().State().RemovedCount, 3);
-  QCOMPARE(form.lblLeft().text(), QString("Cards left 25"));
+  QCOMPARE(lblLeft(form).text(), QString("Cards left 25"));
   for (const int16_t shown : {32, 35, 38}) {
     Click(form, {40, 50}, "the deck");
     QCOMPARE(form.game().State().StockPos, shown);
-    QCOMPARE(TableFixture::Shown(form.Pic(kStockPlace)), form.game().State().Deck(shown));
+    QCOMPARE(TableFixture::Shown(Pic(form, kStockPlace)), form.game().State().Deck(shown));
   }
   LongGame(form);
 }
@@ -155,7 +155,7 @@ void SilentGameTest::LongGame(Form1& form) {
 void SilentGameTest::Click(Form1& form, QPoint tablePoint, const char* what) {
   std::snprintf(hangReport, sizeof hangReport, "FAIL: the click on %s does not return\n", what);
   alarm(kHangSeconds);
-  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.TableArea().mapTo(&form, tablePoint));
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, TableArea(form).mapTo(&form, tablePoint));
   alarm(0);
 }
 

@@ -13,7 +13,6 @@
 #include <random>
 #include <vector>
 
-#include "../support/invariants.h"
 #include "../support/random_play.h"
 #include "../support/table_fixture.h"
 
@@ -98,8 +97,6 @@ class Soak {
     GameState state;
     int rulesBoxes;
     int exits;
-    int cardClicks;
-    int deckClicks;
   };
 
   Played Play(Kind kind);
@@ -109,6 +106,7 @@ class Soak {
   QPoint ClickIn(const QRect& formArea, bool twice);
   QRect ControlArea();
   QRect TableToForm(const QRect& area) const;
+  int Draw(int lowest, int highest);
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   void OnDeal();
   void CloseModal();
@@ -119,27 +117,19 @@ class Soak {
   QObject connections_;
   TableFixture& table_;
   Form1& form_;
-  Invariants invariants_;
-  std::mt19937 random_;
+  RandomPlay play_;
   std::discrete_distribution<int> kinds_{kShares.begin(), kShares.end()};
   QTimer modalCloser_;
-  std::deque<int16_t> pending_;
+  std::deque<int> pending_;
   std::deque<Played> recent_;
-  DeckArray dealt_{};
   QString dealFault_;
-  int cardClicks_ = 0;
-  int deckClicks_ = 0;
   const QSize naturalSize_;
 };
 
 Soak::Soak(TableFixture& table, uint32_t seed)
-    : table_(table), form_(table.form), invariants_(table.form), random_(seed), naturalSize_(table.form.size()) {
-  QObject::connect(&form_.mnuGame(), &QAction::triggered, &connections_, [this] { OnDeal(); });
-  QObject::connect(&form_.mnuExit(), &QAction::triggered, &connections_, [this] { ++exits; });
-  for (int16_t place = 0; place < kCardPlaces; ++place) {
-    QObject::connect(&form_.Pic(place), &PictureBox::clicked, &connections_, [this] { ++cardClicks_; });
-  }
-  QObject::connect(&form_.NewCard(), &PictureBox::clicked, &connections_, [this] { ++deckClicks_; });
+    : table_(table), form_(table.form), play_(table.form, seed), naturalSize_(table.form.size()) {
+  QObject::connect(&mnuGame(form_), &QAction::triggered, &connections_, [this] { OnDeal(); });
+  QObject::connect(&mnuExit(form_), &QAction::triggered, &connections_, [this] { ++exits; });
   // The rules box runs an event loop of its own; this timer fires inside it
   // and ends it, whichever action opened it.
   QObject::connect(&modalCloser_, &QTimer::timeout, &connections_, [this] { CloseModal(); });
@@ -147,8 +137,8 @@ Soak::Soak(TableFixture& table, uint32_t seed)
 }
 
 bool Soak::Step(QString* why) {
-  const Before before{table_.State(), rulesBoxes, exits, cardClicks_, deckClicks_};
-  const Kind kind = pending_.empty() ? static_cast<Kind>(kinds_(random_)) : Kind::Useful;
+  const Before before{table_.State(), rulesBoxes, exits};
+  const Kind kind = pending_.empty() ? static_cast<Kind>(kinds_(play_.Random())) : Kind::Useful;
   recent_.push_back(Play(kind));
   if (recent_.size() > 25) recent_.pop_front();
   return Checked(before, why);
@@ -171,24 +161,20 @@ Played Soak::Play(Kind kind) {
 }
 
 Played Soak::PlayClick(Kind kind) {
-  // Any card place or the deck.
-  const auto randomPlace = [this] {
-    return static_cast<int16_t>(std::uniform_int_distribution<int>(0, kDeckPlace)(random_));
-  };
   if (kind == Kind::Useful && pending_.empty()) {
-    const std::vector<int16_t> move = UsefulMove(table_);
+    const std::vector<int> move = play_.UsefulMove();
     pending_.assign(move.begin(), move.end());
   }
   QRect area;
   if (kind == Kind::Useful) {
-    area = TableToForm(AreaOf(form_, pending_.front()));
+    area = play_.AreaOf(pending_.front());
     pending_.pop_front();
   } else if (kind == Kind::Control) {
     area = ControlArea();
   } else if (kind == Kind::Anywhere) {
     area = form_.rect();
   } else {
-    area = TableToForm(AreaOf(form_, kind == Kind::Deck ? kDeckPlace : randomPlace()));
+    area = play_.AreaOf(kind == Kind::Deck ? kDeck : play_.AnyPlace());
   }
   return {kind, ClickIn(area, kind == Kind::DoubleClick), {}};
 }
@@ -208,7 +194,7 @@ Played Soak::PlayKey(Kind kind) {
       PressKey(Qt::Key_Escape);
       break;
     case Kind::Navigate:
-      PressKey(kNavigationKeys[std::uniform_int_distribution<std::size_t>(0, kNavigationKeys.size() - 1)(random_)]);
+      PressKey(kNavigationKeys[Draw(0, kNavigationKeys.size() - 1)]);
       break;
     default: {
       const bool wasOpen = QApplication::activePopupWidget() != nullptr;
@@ -223,10 +209,7 @@ Played Soak::PlayKey(Kind kind) {
 // back to the size the window opened with.
 Played Soak::Resize() {
   QSize size = naturalSize_;
-  if (std::bernoulli_distribution(0.5)(random_)) {
-    size = {std::uniform_int_distribution<int>(120, 1000)(random_),
-            std::uniform_int_distribution<int>(80, 700)(random_)};
-  }
+  if (std::bernoulli_distribution(0.5)(play_.Random())) size = {Draw(120, 1000), Draw(80, 700)};
   form_.resize(size);
   QCoreApplication::processEvents();
   return {Kind::Resize, {}, size};
@@ -238,7 +221,7 @@ Played Soak::Resize() {
 QPoint Soak::ClickIn(const QRect& formArea, bool twice) {
   const QRect window(QPoint(0, 0), form_.windowHandle()->size());
   const QRect visible = formArea & window;
-  const QPoint point = PointIn(visible.isEmpty() ? window : visible, random_);
+  const QPoint point = play_.PointIn(visible.isEmpty() ? window : visible);
   if (twice) {
     QTest::mouseDClick(form_.windowHandle(), Qt::LeftButton, {}, point);
   } else {
@@ -249,21 +232,24 @@ QPoint Soak::ClickIn(const QRect& formArea, bool twice) {
 
 // A control that takes no clicks, or the menu bar.
 QRect Soak::ControlArea() {
-  switch (std::uniform_int_distribution<int>(0, 3)(random_)) {
+  switch (Draw(0, 3)) {
     case 0:
-      return TableToForm(form_.lblLeft().geometry());
+      return TableToForm(lblLeft(form_).geometry());
     case 1:
-      return TableToForm(form_.Picture1().geometry());
+      return TableToForm(Picture1(form_).geometry());
     case 2:
-      return TableToForm(form_.Line1().geometry());
+      return TableToForm(Line1(form_).geometry());
     default:
       return form_.menuBar()->geometry();
   }
 }
 
 QRect Soak::TableToForm(const QRect& area) const {
-  return area.translated(form_.TableArea().mapTo(&form_, QPoint(0, 0)));
+  return area.translated(TableArea(form_).mapTo(&form_, QPoint(0, 0)));
 }
+
+// A whole number drawn evenly from lowest to highest.
+int Soak::Draw(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(play_.Random()); }
 
 // To the window that has the keyboard, as a real key press goes.
 void Soak::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -274,12 +260,10 @@ void Soak::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 // The deal just made is checked as the game made it, then replaced.
 void Soak::OnDeal() {
   ++deals;
-  invariants_.NewGame();
+  play_.Restart();
   QString why;
-  if (!invariants_.Hold({}, &why) && dealFault_.isEmpty()) dealFault_ = "as dealt: " + why;
-  dealt_ = ShuffledDeck(random_);
-  PutInDeck(form_.game(), form_, dealt_);
-  invariants_.NewGame();
+  if (!play_.Hold(&why) && dealFault_.isEmpty()) dealFault_ = "as dealt: " + why;
+  play_.GiveDeck();
 }
 
 void Soak::CloseModal() {
@@ -305,7 +289,7 @@ bool Soak::Checked(const Before& before, QString* why) {
   }
   if (!form_.isVisible() && !ShownAgain(why)) return false;
   deepest = std::max<int>(deepest, table_.State().RemovedCount);
-  return invariants_.Hold({cardClicks_ != before.cardClicks, deckClicks_ != before.deckClicks}, why);
+  return play_.Hold(why);
 }
 
 // After Exit the run goes on in the same window, shown again.
@@ -318,7 +302,7 @@ bool Soak::ShownAgain(QString* why) {
 }
 
 QString Soak::History() const {
-  QStringList lines = {"deck of the game: " + DeckText(dealt_), "last actions, oldest first:"};
+  QStringList lines = {"deck of the game: " + DeckText(play_.Dealt()), "last actions, oldest first:"};
   for (const Played& action : recent_) lines << "  " + Describe(action);
   return lines.join('\n');
 }

@@ -21,7 +21,7 @@ struct Outcome {
 };
 
 inline Outcome OutcomeOf(TableFixture& table) {
-  return {table.State(), table.sounds, table.form.lblLeft().text(), TableFixture::Shown(table.Pic(kStockPlace))};
+  return {table.State(), table.sounds, lblLeft(table.form).text(), TableFixture::Shown(table.Pic(kStockPlace))};
 }
 
 }  // namespace zarimbo

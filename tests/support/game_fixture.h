@@ -17,7 +17,7 @@ class GameFixture {
   // pyramid; the game starts with no cue played.
   void Deal(const DeckArray& deck) {
     game.NewDeal();
-    PutInDeck(game, table, deck);
+    PutInDeck(game, deck);
     table.sounds.clear();
   }
 
@@ -26,19 +26,15 @@ class GameFixture {
   // StockPos at the front, as a deal does.
   void SetStock(int deckCount, int stockPos) {
     GameState state = game.State();
-    state.DeckCount = static_cast<int16_t>(deckCount);
-    state.StockPos = static_cast<int16_t>(stockPos == 0 ? kFirstStockPos : stockPos);
+    state.DeckCount = deckCount;
+    state.StockPos = stockPos == 0 ? kFirstStockPos : stockPos;
+    state.StockShown = stockPos != 0;
     game.SetState(state);
-    if (stockPos == 0) {
-      table.ClearCard(kStockPlace);
-    } else {
-      table.ShowCard(kStockPlace, state.Deck(state.StockPos));
-    }
   }
 
   const GameState& State() const { return game.State(); }
   // The card that place `index` shows, 0 for none.
-  CardNumber Shown(int16_t index) const { return table.Pic(index).Shown(); }
+  CardNumber Shown(int16_t index) const { return table.Pic(index).shown; }
 
   MemoryTable table;
   ClockedRandom random;

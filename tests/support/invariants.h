@@ -48,7 +48,7 @@ class Invariants {
   // leaves takes StockPos one down, and one that would take it below the
   // front empties the place instead.
   void FollowStockPlace(Clicked clicked) {
-    const int16_t removed = static_cast<int16_t>(last_.DeckCount - State().DeckCount);
+    const int removed = last_.DeckCount - State().DeckCount;
     if (removed > 0) {
       blank_ = last_.StockPos - removed < kFirstStockPos;
     } else if (clicked.deck) {
@@ -84,11 +84,15 @@ class Invariants {
   bool TableAgrees(bool cardClick, QString* why) const {
     const GameState& s = State();
     int hidden = 0;
-    for (int16_t slot = 0; slot < kPyramidCards; ++slot) hidden += form_.Pic(slot).Visible() ? 0 : 1;
+    for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+      const bool shown = Pic(form_, slot).isVisibleTo(&TableArea(form_));
+      if (shown == IsRemoved(s, slot)) return Fail(why, QString("slot %1 shown against the record").arg(slot));
+      hidden += shown ? 0 : 1;
+    }
     if (hidden != s.RemovedCount) return Fail(why, QString("%1 hidden, %2 counted").arg(hidden).arg(s.RemovedCount));
     if (!StockPlaceAgrees(why)) return false;
-    if (cardClick && form_.lblLeft().text() != QString("Cards left %1").arg(kPyramidCards - s.RemovedCount)) {
-      return Fail(why, "label " + form_.lblLeft().text());
+    if (cardClick && lblLeft(form_).text() != QString("Cards left %1").arg(kPyramidCards - s.RemovedCount)) {
+      return Fail(why, "label " + lblLeft(form_).text());
     }
     return true;
   }
@@ -98,7 +102,8 @@ class Invariants {
   // the card at StockPos.
   bool StockPlaceAgrees(QString* why) const {
     const GameState& s = State();
-    const int16_t shown = TableFixture::Shown(form_.Pic(kStockPlace));
+    const int16_t shown = TableFixture::Shown(Pic(form_, kStockPlace));
+    if (s.StockShown != (shown != 0)) return Fail(why, "the stock place's record says otherwise");
     if (blank_ || s.DeckCount < kFirstStockPos) {
       return shown == 0 || Fail(why, QString("stock place shows card %1 with no stock card up").arg(shown));
     }

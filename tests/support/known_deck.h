@@ -7,8 +7,6 @@
 
 #include "game/game.h"
 #include "game/game_state.h"
-#include "game/pyramid.h"
-#include "game/table.h"
 
 namespace zarimbo {
 
@@ -34,11 +32,11 @@ inline DeckArray DeckWith(std::initializer_list<std::pair<int16_t, int16_t>> pla
 // Puts a known deck in place of the one just dealt and shows its pyramid,
 // as New Game shows a drawn one: a test plays a game it chose, a long run
 // one it can play again card for card.
-inline void PutInDeck(Game& game, Table& table, const DeckArray& deck) {
+inline void PutInDeck(Game& game, const DeckArray& deck) {
   GameState state = game.State();
   state.Deck = deck;
   game.SetState(state);
-  ShowPyramid(table, game.State());
+  game.ShowPyramid();
 }
 
 }  // namespace zarimbo

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "form_parts.h"
 #include "game/game_state.h"
 #include "known_deck.h"
 #include "program/program_folder.h"
@@ -20,7 +21,7 @@ class TableFixture {
   // one and shows its pyramid; the game starts with no cue played.
   void Deal(const DeckArray& deck) {
     form.mnuGame_Click();
-    PutInDeck(form.game(), form, deck);
+    PutInDeck(form.game(), deck);
     sounds.clear();
   }
 
@@ -28,7 +29,7 @@ class TableFixture {
   static int16_t Shown(const PictureBox& place) { return place.Card(); }
 
   const GameState& State() { return form.game().State(); }
-  PictureBox& Pic(int16_t index) { return form.Pic(index); }
+  PictureBox& Pic(int16_t index) { return zarimbo::Pic(form, index); }
 
   std::vector<std::string> sounds;
   Form1 form;

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "../support/form_parts.h"
 #include "program/program_folder.h"
 #include "program/translations.h"
 #include "program/version.h"
@@ -120,7 +121,7 @@ class TranslatedWindowTest : public QObject {
     {
       const std::unique_ptr<Form1> form = SilentTable();
       englishMenus_ = MenuTexts(*form);
-      englishLabel_ = form->lblLeft().text();
+      englishLabel_ = lblLeft(*form).text();
       englishRules_ = RulesBox(*form);
     }
     englishQt_ = QtContextMenu();
@@ -132,7 +133,7 @@ class TranslatedWindowTest : public QObject {
 
   // The count label, each menu and each command in its own words.
   void menusAndLabelInTheLanguage() {
-    const QString label = form_->lblLeft().text();
+    const QString label = lblLeft(*form_).text();
     QVERIFY2(pseudo_ ? label == QStringLiteral("[[%1]]").arg(englishLabel_) : label != englishLabel_,
              qPrintable(label));
     const QStringList menus = MenuTexts(*form_);
@@ -174,10 +175,15 @@ class TranslatedWindowTest : public QObject {
   void labelFits() {
     if (pseudo_) QSKIP("the pseudo-translation makes every text longer, and that is all it is for");
     QFETCH(qreal, ratio);
-    QLabel& label = form_->lblLeft();
+    QLabel& label = lblLeft(*form_);
     QStringList captions{label.text()};
+    // A press on the covered apex writes the count as it stands.
     for (int16_t left = 0; left <= 28; ++left) {
-      form_->ShowCardsLeft(left);
+      GameState state;
+      state.DeckCount = kCardsInPack;
+      state.RemovedCount = kPyramidCards - left;
+      form_->game().SetState(state);
+      form_->Pic_Click(0);
       captions.append(label.text());
     }
     for (const QString& caption : captions) {
@@ -231,7 +237,7 @@ class TranslatedWindowTest : public QObject {
     if (!pseudo_) QSKIP("only the pseudo-translation marks every translated text");
     form_->mnuGame_Click();
     form_->Pic_Click(27);
-    QVERIFY(form_->lblLeft().text() != QStringLiteral("[[Cards Left]]"));
+    QVERIFY(lblLeft(*form_).text() != QStringLiteral("[[Cards Left]]"));
     QList<QPair<QString, QString>> found;
     for (const QLabel* label : form_->findChildren<QLabel*>()) found.append({QStringLiteral("label"), label->text()});
     for (const QString& text : MenuTexts(*form_)) found.append({QStringLiteral("menu"), text});

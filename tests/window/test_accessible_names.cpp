@@ -40,16 +40,6 @@ QString NameOfFaceShown(const PictureBox& place) {
 
 const QString kEmpty = QStringLiteral("Empty card place");
 
-// The deck and the discard pile among the card places, as the tests name them.
-constexpr int kDeck = 100;
-constexpr int kDiscardPile = 101;
-
-PictureBox& PlaceOf(Form1& form, int place) {
-  if (place == kDeck) return form.NewCard();
-  if (place == kDiscardPile) return const_cast<PictureBox&>(form.Picture1());
-  return form.Pic(static_cast<int16_t>(place));
-}
-
 bool CanPress(const QWidget& widget) {
   QAccessibleActionInterface* actions = Accessible(widget)->actionInterface();
   return actions != nullptr && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
@@ -98,39 +88,39 @@ class AccessibleNamesTest : public QObject {
   void namesFollowThePictures() {
     TableFixture table;
     Form1& form = table.form;
-    for (int16_t i = 0; i < kCardPlaces; ++i) QCOMPARE(Spoken(form.Pic(i)), kEmpty);
+    for (int16_t i = 0; i < kCardPlaces; ++i) QCOMPARE(Spoken(Pic(form, i)), kEmpty);
 
     form.mnuGame_Click();
     for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
-      QCOMPARE(Spoken(form.Pic(slot)), NameOfFaceShown(form.Pic(slot)));
+      QCOMPARE(Spoken(Pic(form, slot)), NameOfFaceShown(Pic(form, slot)));
     }
-    QCOMPARE(Spoken(form.Pic(kStockPlace)), kEmpty);
+    QCOMPARE(Spoken(Pic(form, kStockPlace)), kEmpty);
 
     form.NewCard_Click();
-    QCOMPARE(Spoken(form.Pic(kStockPlace)), NameOfFaceShown(form.Pic(kStockPlace)));
+    QCOMPARE(Spoken(Pic(form, kStockPlace)), NameOfFaceShown(Pic(form, kStockPlace)));
     form.NewCard_Click();
-    QCOMPARE(Spoken(form.Pic(kStockPlace)), NameOfFaceShown(form.Pic(kStockPlace)));
+    QCOMPARE(Spoken(Pic(form, kStockPlace)), NameOfFaceShown(Pic(form, kStockPlace)));
 
     form.mnuGame_Click();
-    QCOMPARE(Spoken(form.Pic(kStockPlace)), kEmpty);
+    QCOMPARE(Spoken(Pic(form, kStockPlace)), kEmpty);
   }
 
   void deckAndDiscardPile() {
     TableFixture table;
-    QCOMPARE(Spoken(table.form.NewCard()), QString("Deck"));
-    QCOMPARE(Spoken(table.form.Picture1()), QString("Discard pile"));
+    QCOMPARE(Spoken(NewCard(table.form)), QString("Deck"));
+    QCOMPARE(Spoken(Picture1(table.form)), QString("Discard pile"));
     table.form.mnuGame_Click();
-    QCOMPARE(Spoken(table.form.NewCard()), QString("Deck"));
+    QCOMPARE(Spoken(NewCard(table.form)), QString("Deck"));
   }
 
   void labelReadsItsCaption() {
     TableFixture table;
     Form1& form = table.form;
-    QCOMPARE(Spoken(form.lblLeft()), QString("Cards Left"));
+    QCOMPARE(Spoken(lblLeft(form)), QString("Cards Left"));
     table.Deal(DeckWith({{22, 13}}));
     form.Pic_Click(21);
-    QCOMPARE(form.lblLeft().text(), QString("Cards left 27"));
-    QCOMPARE(Spoken(form.lblLeft()), QString("Cards left 27"));
+    QCOMPARE(lblLeft(form).text(), QString("Cards left 27"));
+    QCOMPARE(Spoken(lblLeft(form)), QString("Cards left 27"));
   }
 
   // A removed card keeps its name but is hidden, which takes it out of what
@@ -141,12 +131,12 @@ class AccessibleNamesTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     table.Deal(DeckWith({{22, 13}}));
-    QVERIFY(!PassedBy(form.Pic(21)));
+    QVERIFY(!PassedBy(Pic(form, 21)));
     form.Pic_Click(21);
-    QVERIFY(PassedBy(form.Pic(21)));
-    QCOMPARE(Spoken(form.Pic(21)), QString("King of Clubs"));
-    QVERIFY(!PassedBy(form.Pic(22)));
-    QVERIFY(!PassedBy(form.NewCard()));
+    QVERIFY(PassedBy(Pic(form, 21)));
+    QCOMPARE(Spoken(Pic(form, 21)), QString("King of Clubs"));
+    QVERIFY(!PassedBy(Pic(form, 22)));
+    QVERIFY(!PassedBy(NewCard(form)));
   }
 
   // The places the player acts on are buttons that take the focus and can
@@ -221,14 +211,14 @@ class AccessibleNamesTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     table.Deal(DeckWith({{22, 13}, {23, 6}, {24, 7}}));
-    Press(form.Pic(21));
+    Press(Pic(form, 21));
     QCOMPARE(table.sounds, std::vector<std::string>{"card"});
-    QVERIFY(PassedBy(form.Pic(21)));
-    QCOMPARE(Spoken(form.lblLeft()), QString("Cards left 27"));
-    Press(form.Pic(22));
-    Press(form.Pic(23));
+    QVERIFY(PassedBy(Pic(form, 21)));
+    QCOMPARE(Spoken(lblLeft(form)), QString("Cards left 27"));
+    Press(Pic(form, 22));
+    Press(Pic(form, 23));
     QCOMPARE(table.State().RemovedCount, 3);
-    QCOMPARE(Spoken(form.lblLeft()), QString("Cards left 25"));
+    QCOMPARE(Spoken(lblLeft(form)), QString("Cards left 25"));
   }
 
   // What a screen reader is told of a place's state: the deck is disabled
@@ -238,13 +228,13 @@ class AccessibleNamesTest : public QObject {
     Form1& form = table.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QVERIFY(Accessible(form.NewCard())->state().disabled);
-    QVERIFY(!Accessible(form.Pic(21))->state().disabled);
+    QVERIFY(Accessible(NewCard(form))->state().disabled);
+    QVERIFY(!Accessible(Pic(form, 21))->state().disabled);
     form.mnuGame_Click();
-    QVERIFY(!Accessible(form.NewCard())->state().disabled);
-    form.NewCard().setFocus(Qt::TabFocusReason);
-    QVERIFY(Accessible(form.NewCard())->state().focused);
-    QVERIFY(!Accessible(form.Pic(kStockPlace))->state().focused);
+    QVERIFY(!Accessible(NewCard(form))->state().disabled);
+    NewCard(form).setFocus(Qt::TabFocusReason);
+    QVERIFY(Accessible(NewCard(form))->state().focused);
+    QVERIFY(!Accessible(Pic(form, kStockPlace))->state().focused);
   }
 };
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "../support/form_parts.h"
 #include "faces/card_face_file.h"
 #include "program/program_folder.h"
 #include "window/form1.h"
@@ -70,14 +71,14 @@ class CardPicturesTest : public QObject {
   // is kept from the first read.
   void everyShowingReadsTheFileAgain() {
     Form1 form([](const std::string&) {}, ProgramFolder());
-    PictureBox& place = form.Pic(0);
-    PictureBox expected(nullptr, 1065, 1425, PictureBox::Fit::Stretch);
+    PictureBox& place = Pic(form, 0);
+    PictureBox expected(nullptr, 1065, 1425, PictureBox::Fit::Stretch, PictureBox::Kind::CardPlace);
     PutCard("card10.gif", 10);
-    form.ShowCard(0, 10);
+    TableOf(form).ShowCard(0, 10);
     expected.SetPicture([](QSize) { return ReadFace(Generated(10).toStdString()); });
     QCOMPARE(Drawn(place), Drawn(expected));
     PutCard("card10.gif", 11);
-    form.ShowCard(0, 10);
+    TableOf(form).ShowCard(0, 10);
     expected.SetPicture([](QSize) { return ReadFace(Generated(11).toStdString()); });
     QCOMPARE(Drawn(place), Drawn(expected));
     QCOMPARE(place.Card(), CardNumber{10});
@@ -87,12 +88,10 @@ class CardPicturesTest : public QObject {
   void clearEmptiesThePlace() {
     Form1 form([](const std::string&) {}, ProgramFolder());
     PutCard("card3.gif", 3);
-    form.ShowCard(kStockPlace, 3);
-    QVERIFY(form.Pic(kStockPlace).HasPicture());
-    QCOMPARE(form.Pic(kStockPlace).Card(), CardNumber{3});
-    form.ClearCard(kStockPlace);
-    QVERIFY(!form.Pic(kStockPlace).HasPicture());
-    QCOMPARE(form.Pic(kStockPlace).Card(), CardNumber{0});
+    TableOf(form).ShowCard(kStockPlace, 3);
+    QCOMPARE(Pic(form, kStockPlace).Card(), CardNumber{3});
+    TableOf(form).ClearCard(kStockPlace);
+    QCOMPARE(Pic(form, kStockPlace).Card(), CardNumber{0});
     QVERIFY(QFile::remove(Here("card3.gif")));
   }
 
@@ -186,14 +185,14 @@ class CardPicturesTest : public QObject {
     Form1 form([](const std::string&) {}, ProgramFolder());
     QFile::remove(Here("card5.gif"));
     try {
-      form.ShowCard(0, 5);
+      TableOf(form).ShowCard(0, 5);
       QFAIL("a missing face was shown");
     } catch (const FaceError& e) {
       QVERIFY2(e.Message().startsWith(QStringLiteral("cannot load card picture %1: ")
                                           .arg(QString::fromStdString(CardPicturePath(ProgramFolder(), 5).string()))),
                qPrintable(e.Message()));
     }
-    QVERIFY(!form.Pic(0).HasPicture());
+    QCOMPARE(Pic(form, 0).Card(), CardNumber{0});
   }
 };
 

@@ -26,23 +26,20 @@ using namespace zarimbo;
 
 namespace {
 
-// Which control a click reaches: a card place index, kDeck, or kNobody.
-constexpr int kDeck = 100;
-constexpr int kNobody = -1;
-
+// Which control a click reaches: a card place index, kDeck, or kNoPlace.
 class ClickWatch {
  public:
   explicit ClickWatch(Form1& form) {
     for (int16_t i = 0; i < kCardPlaces; ++i)
-      spies_.push_back(std::make_unique<QSignalSpy>(&form.Pic(i), &PictureBox::clicked));
-    spies_.push_back(std::make_unique<QSignalSpy>(&form.NewCard(), &PictureBox::clicked));
+      spies_.push_back(std::make_unique<QSignalSpy>(&Pic(form, i), &PictureBox::clicked));
+    spies_.push_back(std::make_unique<QSignalSpy>(&NewCard(form), &PictureBox::clicked));
   }
-  // The one control that took the clicks so far, kNobody if none did.
+  // The one control that took the clicks so far, kNoPlace if none did.
   int Receiver() const {
-    int receiver = kNobody;
+    int receiver = kNoPlace;
     for (std::size_t i = 0; i < spies_.size(); ++i) {
       if (spies_[i]->isEmpty()) continue;
-      if (receiver != kNobody) return -2;
+      if (receiver != kNoPlace) return -2;
       receiver = i == kCardPlaces ? kDeck : static_cast<int>(i);
     }
     return receiver;
@@ -54,7 +51,7 @@ class ClickWatch {
 
 // Clicks a point of the table through the window, as the pointer would.
 void ClickTable(Form1& form, QPoint point) {
-  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.TableArea().mapTo(&form, point));
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, TableArea(form).mapTo(&form, point));
 }
 
 QMessageBox* WaitForMessageBox() {
@@ -143,16 +140,23 @@ class Form1Test : public QObject {
       QVERIFY(sizes.contains(expected.size()));
       QCOMPARE(form.windowIcon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32), expected);
     }
-    QCOMPARE(form.lblLeft().text(), QString("Cards Left"));
-    for (int16_t i = 0; i < kCardPlaces; ++i) QVERIFY(!form.Pic(i).HasPicture());
-    QVERIFY(!form.Picture1().HasPicture());
-    QVERIFY(!form.NewCard().Enabled());
-    QCOMPARE(form.NewCard().grab().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(lblLeft(form).text(), QString("Cards Left"));
+    for (int16_t i = 0; i < kCardPlaces; ++i) QCOMPARE(Pic(form, i).Card(), 0);
+    // The marker shows nothing of its own, nor does any empty place: the
+    // table is green all over them.
+    const QImage seen = TableArea(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QWidget* place : {static_cast<QWidget*>(&Picture1(form)), static_cast<QWidget*>(&Pic(form, 0))}) {
+      QImage green(place->size(), QImage::Format_RGB32);
+      green.fill(QColor(0, 128, 0));
+      QCOMPARE(seen.copy(place->geometry()), green);
+    }
+    QVERIFY(!NewCard(form).isEnabled());
+    QCOMPARE(NewCard(form).grab().toImage().convertToFormat(QImage::Format_RGB32),
              QImage(QStringLiteral(":/card_back.gif")).convertToFormat(QImage::Format_RGB32));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.TableArea().size(), QSize(585, 300));
-    QCOMPARE(form.TableArea().palette().color(QPalette::Window), QColor(0, 128, 0));
+    QCOMPARE(TableArea(form).size(), QSize(585, 300));
+    QCOMPARE(TableArea(form).palette().color(QPalette::Window), QColor(0, 128, 0));
   }
 
   void controls_data() {
@@ -172,13 +176,10 @@ class Form1Test : public QObject {
     QFETCH(QRect, pixels);
     TableFixture table;
     Form1& form = table.form;
-    const std::map<QString, QWidget*> controls = {{"Picture1", const_cast<PictureBox*>(&form.Picture1())},
-                                                  {"lblLeft", &form.lblLeft()},
-                                                  {"Pic28", &form.Pic(kStockPlace)},
-                                                  {"NewCard", &form.NewCard()},
-                                                  {"Line1", &form.Line1()},
-                                                  {"Pic0", &form.Pic(0)},
-                                                  {"Pic27", &form.Pic(27)}};
+    const std::map<QString, QWidget*> controls = {
+        {"Picture1", &Picture1(form)}, {"lblLeft", &lblLeft(form)}, {"Pic28", &Pic(form, kStockPlace)},
+        {"NewCard", &NewCard(form)},   {"Line1", &Line1(form)},     {"Pic0", &Pic(form, 0)},
+        {"Pic27", &Pic(form, 27)}};
     QCOMPARE(controls.at(name)->geometry(), pixels);
     // Resizing the window moves nothing.
     form.show();
@@ -193,19 +194,20 @@ class Form1Test : public QObject {
   void pyramidPicturesInPixels() {
     TableFixture table;
     Form1& form = table.form;
+    for (int16_t slot = 0; slot < kPyramidCards; ++slot) Pic(form, slot).Move(1, 1);
+    form.mnuGame_Click();
     for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
-      PictureBox& picture = form.Pic(slot);
-      picture.Move(1, 1);
-      PlaceCard(form, slot);
-      QCOMPARE(picture.pos(), QPoint(qRound(picture.Left() / 15), qRound(picture.Top() / 15)));
-      QCOMPARE(picture.size(), QSize(71, 95));
-      QVERIFY(picture.Left() != form.Picture1().Left());
+      const Place home = table.State().Places(slot);
+      QCOMPARE(home, HomeOf(slot));
+      QCOMPARE(Pic(form, slot).pos(), QPoint(qRound(home.left / 15), qRound(home.top / 15)));
+      QCOMPARE(Pic(form, slot).size(), QSize(71, 95));
+      QVERIFY(home.left != kMarkerPlace.left);
     }
   }
 
   void label() {
     TableFixture table;
-    QLabel& label = table.form.lblLeft();
+    QLabel& label = lblLeft(table.form);
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(255, 255, 128));
     QCOMPARE(label.palette().color(QPalette::Window), QColor(0, 128, 0));
     QVERIFY(label.autoFillBackground());
@@ -221,10 +223,10 @@ class Form1Test : public QObject {
     TableFixture table;
     Form1& form = table.form;
     std::vector<QObject*> expected;
-    for (int16_t slot = 0; slot < 28; ++slot) expected.push_back(&form.Pic(slot));
-    expected.insert(expected.end(), {&form.NewCard(), &form.Pic(kStockPlace), &form.lblLeft(),
-                                     const_cast<PictureBox*>(&form.Picture1()), &form.Line1()});
-    const QObjectList children = form.TableArea().children();
+    for (int16_t slot = 0; slot < 28; ++slot) expected.push_back(&Pic(form, slot));
+    expected.insert(expected.end(),
+                    {&NewCard(form), &Pic(form, kStockPlace), &lblLeft(form), &Picture1(form), &Line1(form)});
+    const QObjectList children = TableArea(form).children();
     QCOMPARE(std::vector<QObject*>(children.begin(), children.end()), expected);
   }
 
@@ -238,11 +240,11 @@ class Form1Test : public QObject {
     QTest::newRow("bottom row card") << true << QPoint(30, 270) << 21;
     QTest::newRow("stock place") << true << QPoint(120, 50) << 28;
     QTest::newRow("deck after New Game") << true << QPoint(40, 50) << kDeck;
-    QTest::newRow("deck before New Game") << false << QPoint(40, 50) << kNobody;
+    QTest::newRow("deck before New Game") << false << QPoint(40, 50) << kNoPlace;
     QTest::newRow("empty place before New Game") << false << QPoint(30, 270) << 21;
-    QTest::newRow("marker") << true << QPoint(500, 50) << kNobody;
-    QTest::newRow("label") << true << QPoint(290, 12) << kNobody;
-    QTest::newRow("bare table") << true << QPoint(575, 290) << kNobody;
+    QTest::newRow("marker") << true << QPoint(500, 50) << kNoPlace;
+    QTest::newRow("label") << true << QPoint(290, 12) << kNoPlace;
+    QTest::newRow("bare table") << true << QPoint(575, 290) << kNoPlace;
   }
 
   void routing() {
@@ -272,7 +274,7 @@ class Form1Test : public QObject {
     QCOMPARE(table.State().RemovedCount, 2);
     ClickWatch watch(form);
     ClickTable(form, QPoint(500, 50));
-    QCOMPARE(watch.Receiver(), kNobody);
+    QCOMPARE(watch.Receiver(), kNoPlace);
     ClickTable(form, QPoint(60, 250));
     QCOMPARE(watch.Receiver(), 15);
     QCOMPARE(table.State().SelCount, 1);
@@ -285,10 +287,10 @@ class Form1Test : public QObject {
     Form1& form = table.form;
     table.Deal(DeckWith({{22, 13}}));
     form.Pic_Click(21);
-    const PictureBox& king = form.Pic(21);
-    QCOMPARE(king.pos(), form.Picture1().pos());
+    const PictureBox& king = Pic(form, 21);
+    QCOMPARE(king.pos(), Picture1(form).pos());
     QCOMPARE(king.size(), QSize(71, 95));
-    QTest::mouseClick(&form.Pic(21), Qt::LeftButton);
+    QTest::mouseClick(&Pic(form, 21), Qt::LeftButton);
     QCOMPARE(table.State().RemovedCount, 1);
     QCOMPARE(table.sounds.size(), std::size_t{1});
   }
@@ -310,17 +312,17 @@ class Form1Test : public QObject {
       table.Deal(DeckWith({{22, 13}}));
       form.Pic_Click(21);
       form.NewCard_Click();
-      QVERIFY(form.Pic(kStockPlace).HasPicture());
+      QVERIFY(Pic(form, kStockPlace).Card() != 0);
     }
     table.sounds.clear();
     form.mnuGame_Click();
     for (int16_t p = 1; p <= kPyramidCards; ++p) {
-      const PictureBox& picture = form.Pic(static_cast<int16_t>(p - 1));
+      const PictureBox& picture = Pic(form, p - 1);
       QCOMPARE(TableFixture::Shown(picture), table.State().Deck(p));
-      QVERIFY(picture.Visible());
+      QVERIFY(picture.isVisibleTo(&TableArea(form)));
     }
-    QCOMPARE(TableFixture::Shown(form.Pic(kStockPlace)), 0);
-    QVERIFY(form.NewCard().Enabled());
+    QCOMPARE(TableFixture::Shown(Pic(form, kStockPlace)), 0);
+    QVERIFY(NewCard(form).isEnabled());
     QVERIFY(table.sounds.empty());
   }
 
@@ -377,7 +379,7 @@ class Form1Test : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
     QVERIFY(form.game().Dealt());
-    QVERIFY(form.NewCard().Enabled());
+    QVERIFY(NewCard(form).isEnabled());
 
     const std::optional<SeenBox> box = ReadAndClose([&] { QTest::keyClick(&form, Qt::Key_F1); });
     QVERIFY(box.has_value());
@@ -441,13 +443,13 @@ class Form1Test : public QObject {
     table.Deal(DeckWith({{22, 13}, {23, 1}}));
     form.Pic_Click(21);
     form.Pic_Click(22);
-    QCOMPARE(form.lblLeft().text(), QString("Cards left 27"));
+    QCOMPARE(lblLeft(form).text(), QString("Cards left 27"));
     form.mnuGame_Click();
     form.mnuGame_Click();
-    QCOMPARE(form.lblLeft().text(), QString("Cards left 27"));
+    QCOMPARE(lblLeft(form).text(), QString("Cards left 27"));
     QCOMPARE(table.State().SelCount, 0);
     form.Pic_Click(0);
-    QCOMPARE(form.lblLeft().text(), QString("Cards left 28"));
+    QCOMPARE(lblLeft(form).text(), QString("Cards left 28"));
   }
 
   void exitClosesTheWindow() {

@@ -21,25 +21,17 @@ using namespace zarimbo;
 
 namespace {
 
-// The deck among the card places, as the tests name them.
-constexpr int kDeck = 100;
-constexpr int kNone = -1;
-
 const QColor kFrameOuter{255, 255, 0};
 const QColor kFrameInner{0, 0, 0};
 
-PictureBox& PlaceOf(Form1& form, int place) {
-  return place == kDeck ? form.NewCard() : form.Pic(static_cast<int16_t>(place));
-}
-
-// The place with the keyboard's focus, kNone for anything else.
+// The place with the keyboard's focus, kNoPlace for anything else.
 int Focused(Form1& form) {
   const QWidget* focus = QApplication::focusWidget();
-  if (focus == &form.NewCard()) return kDeck;
+  if (focus == &NewCard(form)) return kDeck;
   for (int16_t i = 0; i < kCardPlaces; ++i) {
-    if (focus == &form.Pic(i)) return i;
+    if (focus == &Pic(form, i)) return i;
   }
-  return kNone;
+  return kNoPlace;
 }
 
 // A key as the player types it: to the window, which hands it to the
@@ -49,7 +41,7 @@ void Type(Form1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
 }
 
 void ClickAt(Form1& form, QPoint tablePoint) {
-  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.TableArea().mapTo(&form, tablePoint));
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, TableArea(form).mapTo(&form, tablePoint));
 }
 
 // A point of a place that no other card hides: near the top, where every
@@ -74,13 +66,7 @@ struct ShownTable {
 // handlers; the sounds they make are forgotten.
 void SetUp(TableFixture& table, const DeckArray& deck, const QList<int>& clicks) {
   table.Deal(deck);
-  for (int place : clicks) {
-    if (place == kDeck) {
-      table.form.NewCard_Click();
-    } else {
-      table.form.Pic_Click(static_cast<int16_t>(place));
-    }
-  }
+  for (int place : clicks) Press(table.form, place);
   table.sounds.clear();
 }
 
@@ -89,7 +75,7 @@ void SetUp(TableFixture& table, const DeckArray& deck, const QList<int>& clicks)
 QRegion SeenRing(Form1& form, const QWidget& place, int ring) {
   const QRect outer = place.geometry().adjusted(ring, ring, -ring, -ring);
   QRegion seen = QRegion(outer) - QRegion(outer.adjusted(1, 1, -1, -1));
-  const QObjectList stack = form.TableArea().children();
+  const QObjectList stack = TableArea(form).children();
   for (qsizetype i = stack.indexOf(&place) + 1; i < stack.size(); ++i) {
     const auto* over = qobject_cast<const QWidget*>(stack[i]);
     if (over != nullptr && over->isVisible()) seen -= over->geometry();
@@ -99,7 +85,7 @@ QRegion SeenRing(Form1& form, const QWidget& place, int ring) {
 
 QImage TableImage(Form1& form) {
   QCoreApplication::processEvents();
-  return form.TableArea().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return TableArea(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QString At(QPoint point) { return QStringLiteral("%1,%2").arg(point.x()).arg(point.y()); }
@@ -216,7 +202,7 @@ class KeyboardPlayTest : public QObject {
     QVERIFY(shown.active);
     Form1& form = shown.form;
     shown.table.Deal(DeckWith({{22, 13}, {23, 26}}));
-    form.Pic(21).setFocus(Qt::TabFocusReason);
+    Pic(form, 21).setFocus(Qt::TabFocusReason);
     Type(form, Qt::Key_Space);
     QCOMPARE(Focused(form), 22);
     Type(form, Qt::Key_Space);
@@ -229,7 +215,7 @@ class KeyboardPlayTest : public QObject {
     QCOMPARE(Focused(form), 20);
     Type(form, Qt::Key_Tab);
     QCOMPARE(Focused(form), 23);
-    form.Pic(15).setFocus(Qt::TabFocusReason);
+    Pic(form, 15).setFocus(Qt::TabFocusReason);
     Type(form, Qt::Key_Down);
     QCOMPARE(Focused(form), 23);
   }
@@ -285,7 +271,7 @@ class KeyboardPlayTest : public QObject {
     QVERIFY(shown.active);
     Form1& form = shown.form;
     shown.table.Deal(DeckWith({{22, 13}, {23, 26}}));
-    form.Pic(21).setFocus(Qt::TabFocusReason);
+    Pic(form, 21).setFocus(Qt::TabFocusReason);
     QWidget* focus = QApplication::focusWidget();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QApplication::sendEvent(focus, &press);
@@ -315,7 +301,7 @@ class KeyboardPlayTest : public QObject {
     Form1& form = shown.form;
     form.mnuGame_Click();
     PlaceOf(form, place).setFocus(Qt::TabFocusReason);
-    QSignalSpy deals(&form.mnuGame(), &QAction::triggered);
+    QSignalSpy deals(&mnuGame(form), &QAction::triggered);
     Type(form, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(deals.size(), 1);
 
@@ -348,7 +334,7 @@ class KeyboardPlayTest : public QObject {
   void frameShowsOnlyToTheKeyboard_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("framed");
-    QTest::newRow("no key") << QList<int>{} << kNone;
+    QTest::newRow("no key") << QList<int>{} << kNoPlace;
     QTest::newRow("covered apex") << QList<int>{Qt::Key_Tab} << 0;
     QTest::newRow("empty stock place") << QList<int>{Qt::Key_Left, Qt::Key_Right} << int{kStockPlace};
     QTest::newRow("deck") << QList<int>{Qt::Key_Backtab} << kDeck;
@@ -365,16 +351,16 @@ class KeyboardPlayTest : public QObject {
     // none before the deal. Without the focus nothing can wear a frame.
     form.mnuGame_Click();
     QCOMPARE(Focused(form), int{kStockPlace});
-    form.Pic(kStockPlace).clearFocus();
+    Pic(form, kStockPlace).clearFocus();
     const QImage before = TableImage(form);
-    form.Pic(kStockPlace).setFocus(Qt::ActiveWindowFocusReason);
+    Pic(form, kStockPlace).setFocus(Qt::ActiveWindowFocusReason);
 
     for (int key : keys) {
       Type(form, static_cast<Qt::Key>(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     }
-    QCOMPARE(Focused(form), framed == kNone ? int{kStockPlace} : framed);
+    QCOMPARE(Focused(form), framed == kNoPlace ? int{kStockPlace} : framed);
     QString why;
-    QVERIFY2(FramedOnly(before, TableImage(form), form, framed == kNone ? nullptr : &PlaceOf(form, framed), &why),
+    QVERIFY2(FramedOnly(before, TableImage(form), form, framed == kNoPlace ? nullptr : &PlaceOf(form, framed), &why),
              qPrintable(why));
 
     ClickAt(form, kBareTable);
@@ -392,7 +378,7 @@ class KeyboardPlayTest : public QObject {
     Type(form, Qt::Key_Down);
     QCOMPARE(Focused(form), 1);
     QString why;
-    QVERIFY2(FramedOnly(before, TableImage(form), form, &form.Pic(1), &why), qPrintable(why));
+    QVERIFY2(FramedOnly(before, TableImage(form), form, &Pic(form, 1), &why), qPrintable(why));
 
     QTimer::singleShot(0, [] {
       if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; })) {
@@ -402,7 +388,7 @@ class KeyboardPlayTest : public QObject {
     form.mnuRules_Click();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QVERIFY2(FramedOnly(before, TableImage(form), form, &form.Pic(1), &why), qPrintable(why));
+    QVERIFY2(FramedOnly(before, TableImage(form), form, &Pic(form, 1), &why), qPrintable(why));
   }
 };
 

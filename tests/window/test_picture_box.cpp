@@ -1,9 +1,6 @@
-// A card place keeps its twips and its widget together: the twips are the
-// one way to move it, and a move in pixels behind their back is caught the
-// next time the rules read the place.
+// A card place is placed in twips, each landing on the pixel it rounds to.
 #include <QTest>
 #include <QWidget>
-#include <stdexcept>
 
 #include "window/picture_box.h"
 
@@ -21,28 +18,21 @@ class PictureBoxTest : public QObject {
     QTest::newRow("between pixels") << 6967.4f << 127.6f << QPoint(464, 9);
   }
 
+  // Both edges at once, or one at a time with the other kept.
   void twipsPlaceTheWidget() {
     QFETCH(float, left);
     QFETCH(float, top);
     QFETCH(QPoint, pixels);
     QWidget table;
-    PictureBox place(&table, 1065, 1425, PictureBox::Fit::Stretch);
+    PictureBox place(&table, 1065, 1425, PictureBox::Fit::Stretch, PictureBox::Kind::CardPlace);
     place.Move(left, top);
-    QCOMPARE(place.Left(), left);
-    QCOMPARE(place.Top(), top);
     QCOMPARE(place.pos(), pixels);
     QCOMPARE(place.size(), QSize(71, 95));
-  }
-
-  void pixelMoveBehindTheTwipsIsCaught() {
-    QWidget table;
-    PictureBox place(&table, 1065, 1425, PictureBox::Fit::Stretch);
-    place.Move(3840, 600);
-    static_cast<QWidget&>(place).move(10, 10);
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, place.Left());
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, place.Top());
-    place.Move(3840, 600);
-    QCOMPARE(place.Left(), 3840.0f);
+    place.Move(15, 15);
+    place.SetTop(top);
+    QCOMPARE(place.pos(), QPoint(1, pixels.y()));
+    place.SetLeft(left);
+    QCOMPARE(place.pos(), pixels);
   }
 };
 

@@ -16,9 +16,6 @@ using namespace zarimbo;
 
 namespace {
 
-// Stands for a press on the deck in a list of presses.
-constexpr int kDeck = -100;
-
 // The notification through which the window tells the player, as assistive
 // technology finds it: a child of the window.
 QAccessibleInterface* Teller(Form1& form) {
@@ -39,14 +36,6 @@ QString Said(Form1& form) { return Teller(form)->text(QAccessible::Name); }
 // Eight of Hearts.
 DeckArray PlayDeck() {
   return DeckWith({{22, 13}, {23, 6}, {24, 7}, {25, 1}, {26, 12}, {27, 19}, {28, 5}, {32, 20}, {35, 39}});
-}
-
-void Play(Form1& form, int press) {
-  if (press == kDeck) {
-    form.NewCard_Click();
-  } else {
-    form.Pic_Click(static_cast<int16_t>(press));
-  }
 }
 
 QString Description(QWidget& place) {
@@ -93,9 +82,9 @@ class SpokenPlayTest : public QObject {
     QFETCH(QString, said);
     TableFixture table;
     table.Deal(PlayDeck());
-    for (qsizetype i = 0; i + 1 < presses.size(); ++i) Play(table.form, presses[i]);
+    for (qsizetype i = 0; i + 1 < presses.size(); ++i) Press(table.form, presses[i]);
     QVERIFY(Said(table.form) != said);
-    Play(table.form, presses.last());
+    Press(table.form, presses.last());
     QCOMPARE(Said(table.form), said);
   }
 
@@ -105,7 +94,7 @@ class SpokenPlayTest : public QObject {
     TableFixture table;
     QCOMPARE(Said(table.form), QString());
     for (const int16_t place : {int16_t{0}, int16_t{21}, kStockPlace}) {
-      QCOMPARE(Description(table.form.Pic(place)), QString("Press Ctrl+N for a new game"));
+      QCOMPARE(Description(Pic(table.form, place)), QString("Press Ctrl+N for a new game"));
       table.form.Pic_Click(place);
       QCOMPARE(Said(table.form), QString("Press Ctrl+N for a new game"));
     }
@@ -120,7 +109,7 @@ class SpokenPlayTest : public QObject {
     table.form.Pic_Click(0);
     table.form.mnuGame_Click();
     QCOMPARE(Said(table.form), QString("New game. 28 cards"));
-    QCOMPARE(table.form.lblLeft().text(), QString("Cards left 28"));
+    QCOMPARE(lblLeft(table.form).text(), QString("Cards left 28"));
   }
 
   void theDeckWithNoStockLeft() {
@@ -140,17 +129,17 @@ class SpokenPlayTest : public QObject {
     TableFixture table;
     Form1& form = table.form;
     table.Deal(DeckWith({{22, 13}, {23, 26}}));
-    QCOMPARE(Description(form.Pic(0)), QString("Covered, row 1, card 1"));
-    QCOMPARE(Description(form.Pic(4)), QString("Covered, row 3, card 2"));
-    QCOMPARE(Description(form.Pic(15)), QString("Covered, row 6, card 1"));
-    QCOMPARE(Description(form.Pic(21)), QString("Free, row 7, card 1"));
-    QCOMPARE(Description(form.Pic(27)), QString("Free, row 7, card 7"));
-    QCOMPARE(Description(form.Pic(kStockPlace)), QString("Stock place"));
+    QCOMPARE(Description(Pic(form, 0)), QString("Covered, row 1, card 1"));
+    QCOMPARE(Description(Pic(form, 4)), QString("Covered, row 3, card 2"));
+    QCOMPARE(Description(Pic(form, 15)), QString("Covered, row 6, card 1"));
+    QCOMPARE(Description(Pic(form, 21)), QString("Free, row 7, card 1"));
+    QCOMPARE(Description(Pic(form, 27)), QString("Free, row 7, card 7"));
+    QCOMPARE(Description(Pic(form, kStockPlace)), QString("Stock place"));
     form.Pic_Click(21);
-    QCOMPARE(Description(form.Pic(15)), QString("Covered, row 6, card 1"));
+    QCOMPARE(Description(Pic(form, 15)), QString("Covered, row 6, card 1"));
     form.Pic_Click(22);
-    QCOMPARE(Description(form.Pic(15)), QString("Free, row 6, card 1"));
-    QCOMPARE(Description(form.Pic(16)), QString("Covered, row 6, card 2"));
+    QCOMPARE(Description(Pic(form, 15)), QString("Free, row 6, card 1"));
+    QCOMPARE(Description(Pic(form, 16)), QString("Covered, row 6, card 2"));
   }
 
   // What tells the player is a notification with nothing of it on the

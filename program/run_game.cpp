@@ -24,6 +24,8 @@ void EndApplication(std::unique_ptr<Application> app) {
 }  // namespace
 
 int RunGame(int argc, char** argv, PlayWaveIn playWave) {
+  // Needs no application, so it comes first: --help and --version read their
+  // catalogues from it.
   const std::filesystem::path programFolder = ProgramFolder();
   if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv, programFolder)) return *status;
   ReportUncaughtFaults();

@@ -5,7 +5,7 @@
 set(program_dir ${ZARIMBO_INSTALL_PROGRAM_DIR})
 install(TARGETS zarimbo RUNTIME DESTINATION ${program_dir})
 install(FILES ${card_faces} ${card_sound} DESTINATION ${program_dir})
-install(FILES ${ZARIMBO_CATALOGUES} DESTINATION ${ZARIMBO_INSTALL_TRANSLATIONS_DIR})
+install(FILES ${catalogues} DESTINATION ${ZARIMBO_INSTALL_TRANSLATIONS_DIR})
 
 # Made here, installed as a link: relative, so that it holds wherever the
 # tree is unpacked.

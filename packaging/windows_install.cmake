@@ -5,7 +5,7 @@
 
 install(TARGETS zarimbo RUNTIME DESTINATION .)
 install(FILES ${card_faces} ${card_sound} DESTINATION .)
-install(FILES ${ZARIMBO_CATALOGUES} DESTINATION ${ZARIMBO_TRANSLATIONS_FOLDER})
+install(FILES ${catalogues} DESTINATION ${ZARIMBO_TRANSLATIONS_FOLDER})
 
 # Qt's own catalogues, for the texts of its message box, lie with the
 # game's; they are the same on every system, so this machine's Qt gives them.

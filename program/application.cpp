@@ -41,6 +41,8 @@ QString Describe(const std::exception_ptr& fault) {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
+// Qt cannot carry an exception through its event loop: without this the
+// program would abort and leave a core dump.
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);

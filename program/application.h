@@ -8,8 +8,7 @@ namespace zarimbo {
 // program with one line on standard error naming the file, the error box
 // and exit status 1; a fault inside an event handler (an index outside a
 // table, memory that cannot be had) ends it the same way as an internal
-// error. Qt cannot carry an exception through its event loop,
-// so without this the program would abort and leave a core dump.
+// error.
 class Application : public QApplication {
   Q_OBJECT
 

@@ -133,8 +133,9 @@ QString Describe(const QString& platform) {
   return platform + QStringLiteral(": ") + DisplayOpening::tr("it did not start");
 }
 
-// Qt ends the program with a fatal message when no platform could start;
-// everything it says before is held back.
+// Qt ends the program with a fatal message when no platform could start,
+// an abort and a screenful of advice, which the report replaces; everything
+// it says before is held back.
 void HoldBack(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtFatalMsg) return;
   RestoreStderr();

@@ -11,9 +11,8 @@ namespace zarimbo {
 // Qt says meanwhile is held back: when a display opens it is dropped, so a
 // normal start writes nothing, also when Qt fell back from one platform to
 // another. When none opens, the program ends with one line naming each
-// platform that could have served and why it did not, and status 1, instead
-// of Qt's abort and its screenful of advice, in the player's language from
-// the catalogues of the program's folder.
+// platform that could have served and why it did not, and status 1, in the
+// player's language from the catalogues of the program's folder.
 std::unique_ptr<Application> OpenDisplay(int& argc, char** argv, const std::filesystem::path& programFolder);
 
 }  // namespace zarimbo

@@ -15,7 +15,8 @@ namespace {
 // the compositor: one of its reading threads waits for good on a read that
 // the other had prepared. The program would then run on with no window
 // after the player closed it. On Wayland the application is left to the end
-// of the process, which closes the connection all the same.
+// of the process, which closes the connection all the same. This goes once
+// the lowest Qt the game is built with takes the connection down without it.
 void EndApplication(std::unique_ptr<Application> app) {
   if (OnWayland()) static_cast<void>(app.release());
 }
@@ -23,6 +24,8 @@ void EndApplication(std::unique_ptr<Application> app) {
 }  // namespace
 
 int RunGame(int argc, char** argv, PlayWaveIn playWave) {
+  // Needs no application, so it comes first: --help and --version read their
+  // catalogues from it.
   const std::filesystem::path programFolder = ProgramFolder();
   if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv, programFolder)) return *status;
   ReportUncaughtFaults();

@@ -13,6 +13,11 @@
 #include <unistd.h>
 #endif
 
+// A pipe, a device or a folder put where the card faces or the sound lie
+// would keep a reader waiting for ever, or give bytes without end. Checked by
+// the handle the file was opened by, it leaves no moment in which another
+// file could be put in its place.
+
 namespace zarimbo {
 namespace {
 

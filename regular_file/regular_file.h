@@ -8,11 +8,9 @@
 
 namespace zarimbo {
 
-// A file opened for reading that is known to be a regular file. A pipe, a
-// device or a folder put where the card faces or the sound lie would keep a
-// reader waiting for ever, or give bytes without end; so the file is opened
-// without waiting and checked by the very handle it was opened by, which
-// leaves no moment in which another file could be put in its place.
+// A file opened for reading that is known to be a regular file: anything
+// else (a pipe, a device, a folder) is refused without waiting, and the check
+// is made on the very handle that the file is then read through.
 class RegularFile {
   Q_DECLARE_TR_FUNCTIONS(RegularFile)
 

@@ -57,7 +57,8 @@ CanberraPlayer::~CanberraPlayer() { Disconnect(); }
 // pipe that no one writes to, so the file is opened here, checked to be a
 // regular file, and handed on by its handle: swapping another in between
 // cannot reach libcanberra. What is not a regular file gives the default
-// sound.
+// sound. The handle goes once the lowest libcanberra the game runs on
+// neither keeps a folder open nor waits on a pipe.
 void CanberraPlayer::Play(const std::string& path, const std::atomic<bool>& givenUp) {
   const RegularFile file(path);
   const bool playable = file.Error().isEmpty() && VersionOf(file) != unreadable_;
@@ -74,7 +75,9 @@ void CanberraPlayer::Play(const std::string& path, const std::atomic<bool>& give
 // file it could not read is not handed to it again until the file changes;
 // otherwise every cue would use up one more of the process's open files
 // until the game can no longer read its card faces. A file that cannot be
-// played gives the default sound instead.
+// played gives the default sound instead. The memory of the unreadable file
+// goes once the lowest libcanberra the game runs on closes what it fails to
+// read.
 int CanberraPlayer::PlayFile(const RegularFile& file, const std::atomic<bool>& givenUp) {
   const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, HandlePath(file).c_str(),
                                      CA_PROP_MEDIA_ROLE, kMediaRole, CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);

@@ -14,8 +14,8 @@ class RegularFile;
 namespace zarimbo::SoundModule {
 
 // Plays wave files through the PulseAudio driver of libcanberra, one at a
-// time. Each call waits for the sound server, so it belongs on a thread of its
-// own, and one player is used by one thread only.
+// time. Each call waits for the sound server; one player is used by one
+// thread only.
 class CanberraPlayer {
  public:
   CanberraPlayer() = default;

@@ -13,7 +13,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // More than the cues of a quick burst of clicks: a server that keeps up never
-// loses one.
+// loses one, and past it a burst is dropped rather than piled up.
 constexpr std::size_t kMostWaiting = 4;
 
 // Passing on a cue takes milliseconds; only a server that has stopped
@@ -90,6 +90,11 @@ void SoundThread::StartThread() {
 
 // The cues waiting for the thread left behind are dropped with it: by the
 // time a fresh thread could play them they would come too late.
+// kMostHandOnTime is several times what a server that answers takes on a
+// busy machine, and short enough that a cue or two at most goes unheard. A
+// server that hangs holds each fresh thread too, so kMostLeftBehind bounds
+// their count; two let the game reach a new server that took over from a
+// hung one even while the hung one still holds a cue of before.
 void SoundThread::ReplaceHeldUpThread() {
   std::erase_if(left_behind_, [](const std::shared_ptr<Shared>& thread) {
     std::lock_guard lock(thread->mutex);

@@ -17,13 +17,9 @@ class SoundThread {
  public:
   // How long the server may take over one cue before the thread is left
   // behind: the next cue asked for after that goes to a fresh thread at
-  // once. Several times what a server that answers takes on a busy machine,
-  // and short enough that a cue or two at most goes unheard.
+  // once.
   static constexpr std::chrono::milliseconds kMostHandOnTime{500};
-  // How many threads may be left behind and still held up at once. A server
-  // that hangs holds each fresh thread too, so the count is bounded; two let
-  // the game reach a new server that took over from a hung one even while
-  // the hung one still holds a cue of before.
+  // How many threads may be left behind and still held up at once.
   static constexpr int kMostLeftBehind = 2;
 
   // The thread of the process, started at the first call.
@@ -36,7 +32,7 @@ class SoundThread {
   ~SoundThread();
 
   // Queues the file and returns at once; when a handful are already waiting
-  // the request is dropped, so a burst of clicks never piles up.
+  // the request is dropped.
   void Play(std::string path);
 
   // Waits until every file queued so far has been handed to the sound server,

@@ -45,7 +45,9 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 // as the name of a notification, which is then said to come into sight; it
 // has no size, so there is nothing to show or hide on the screen, and
 // telling so costs nothing while no assistive technology listens. The
-// name's change is told as well, so that no reader keeps the old one.
+// name's change is told as well, so that no reader keeps the old one. The
+// announcer goes once the lowest Qt has the announcement event
+// (QAccessibleAnnouncementEvent, Qt 6.8) and the lowest Orca listens to it.
 void Announcer::Say(const QString& message) {
   if (message.isEmpty()) return;
   message_ = message;

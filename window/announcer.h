@@ -6,9 +6,9 @@
 namespace zarimbo {
 
 // Tells a screen reader a short message to speak at once, whatever has the
-// focus: to assistive technology it is a notification, which a screen reader
-// reads out as it comes into sight. It has no size and draws nothing, so a
-// player who looks at the table sees nothing of it.
+// focus: to assistive technology it is a notification named by the message.
+// It has no size and draws nothing: a player who looks at the table sees
+// nothing of it.
 class Announcer : public QWidget {
   Q_OBJECT
 

@@ -22,6 +22,8 @@ FocusFrame::FocusFrame(QWidget& place) : QWidget(&place) {
   hide();
 }
 
+// The cards of the pyramid overlap: a frame around the place would paint
+// over its neighbours.
 void FocusFrame::Frame(QWidget& place) {
   if (parentWidget() != &place) setParent(&place);
   setGeometry(place.rect());

@@ -5,9 +5,8 @@
 namespace zarimbo {
 
 // The frame that shows which card place has the keyboard's focus. It lies
-// inside the place, as a child of it: the cards of the pyramid overlap, and
-// the cards that lie over a place then lie over its frame too, where a frame
-// around the place would paint over its neighbours.
+// inside the place, as a child of it, so that the cards lying over a place
+// lie over its frame too.
 class FocusFrame : public QWidget {
   Q_OBJECT
 

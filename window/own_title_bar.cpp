@@ -98,6 +98,11 @@ class TitleBar : public QWidget {
 
 }  // namespace
 
+// Qt's own bar on Wayland (6.4's) always carries minimise and maximise
+// buttons, whatever the window asks for, and a minimised modal box can be
+// lost for good on some compositors while the table stays blocked behind
+// it. The bar of the program's own goes once the lowest Qt's Wayland bar
+// offers only the buttons that the window's flags ask for.
 void UseOwnTitleBarWhereNeeded(QDialog& box) {
   if (!OnWayland()) return;
   // Qt drops the frameless hint beside any hint for a title bar.

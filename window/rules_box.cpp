@@ -55,6 +55,7 @@ bool RulesBox::eventFilter(QObject* watched, QEvent* event) {
   return QMessageBox::eventFilter(watched, event);
 }
 
+// Qt's message box would wrap any line longer than half the screen's width.
 void RulesBox::KeepLinesWhole() {
   auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (label == nullptr || screen() == nullptr) return;
@@ -79,6 +80,9 @@ void RulesBox::KeepLinesWhole() {
   QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
+// Some window managers offer to minimise the box whatever it asks for, and
+// minimise the table along with it, which would leave an empty screen and a
+// game that takes no keys.
 void RulesBox::BringBackIfMinimised(QWidget& window) {
   if (!window.isMinimized()) return;
   QTimer::singleShot(0, this, [this, &window] {

@@ -9,13 +9,10 @@ namespace zarimbo {
 // minimised or maximised.
 //
 // Its ten lines stay as written, the box sized to them, on every screen
-// wide and high enough for that; Qt's message box would wrap any line
-// longer than half the screen's width.
+// wide and high enough for that.
 //
-// The box never hides the game: some window managers offer to minimise it
-// whatever it asks for, and minimise the table along with it, which would
-// leave an empty screen and a game that takes no keys. While the box is
-// open, the box or the table minimised comes straight back.
+// The box never hides the game: while it is open, the box or the table
+// minimised comes straight back.
 class RulesBox : public QMessageBox {
   Q_OBJECT
 

@@ -55,6 +55,7 @@ class FitOnceFramed : public QObject {
 
 }  // namespace
 
+// A frame too large for the area keeps its title bar within reach.
 QRect FitInto(const QRect& frame, const QRect& area) {
   QRect fitted = frame;
   fitted.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
@@ -62,6 +63,8 @@ QRect FitInto(const QRect& frame, const QRect& area) {
   return fitted;
 }
 
+// The frame is known only once the window manager has framed the window,
+// hence the second fit when it first appears.
 void OpenWhereItFits(QWidget& window, const QRect& wanted) {
   const QRect area = AvailableAreaAround(wanted.topLeft());
   window.setGeometry(area.isEmpty() ? wanted : FitInto(wanted, area));

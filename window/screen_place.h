@@ -9,17 +9,17 @@ namespace zarimbo {
 // A window's frame moved just enough to lie whole on an area: up and left
 // where it runs over the bottom or right edge, down and right where it runs
 // over the top or left edge. A frame larger than the area keeps its top-left
-// corner on it, so that the title bar stays within reach.
+// corner on it.
 QRect FitInto(const QRect& frame, const QRect& area);
 
 // Opens a top-level window with the part inside its frame at `wanted`
 // whenever the whole window, frame and all, fits on the available area of
 // the screen that holds the top-left corner of `wanted`; otherwise where it
 // fits whole: on that screen or, when no screen holds the corner, on the
-// primary one. The frame is known only once the window manager has framed
-// the window, so the window is placed by the part inside first and once
-// more, if need be, when it first appears. On Wayland the compositor places
-// windows and nothing is moved. Call before the window is shown.
+// primary one. The window is placed by the part inside its frame first,
+// and once more, if need be, when it first appears. On Wayland the
+// compositor places windows and nothing is moved. Call before the window is
+// shown.
 void OpenWhereItFits(QWidget& window, const QRect& wanted);
 
 }  // namespace zarimbo

@@ -14,8 +14,8 @@ inline constexpr int kInitialTopPixels = 135;
 // A card place of the pyramid or the stock.
 inline constexpr float kCardWidth = 1065;
 inline constexpr float kCardHeight = 1425;
-// A card face holds twice the pixels of its place, so that it stays sharp up
-// to a screen scale of 2.
+// A card face holds twice the pixels of its place: sharp up to a screen
+// scale of 2.
 inline constexpr int kFaceScale = 2;
 inline constexpr int kFaceWidth = kFaceScale * static_cast<int>(kCardWidth / kTwipsPerPixel);
 inline constexpr int kFaceHeight = kFaceScale * static_cast<int>(kCardHeight / kTwipsPerPixel);

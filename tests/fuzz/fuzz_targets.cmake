@@ -9,7 +9,7 @@ function(zarimbo_add_fuzz_targets)
   # Click sequences on a real table window, its invariants checked after
   # each.
   add_executable(fuzz_clicks ${ZARIMBO_FUZZ_DIR}/fuzz_clicks.cpp)
-  target_link_libraries(fuzz_clicks PRIVATE zarimbo_window zarimbo_program_folder)
+  target_link_libraries(fuzz_clicks PRIVATE zarimbo_window zarimbo_faces zarimbo_program_folder)
   add_dependencies(fuzz_clicks card_faces)
 
   # Any bytes as a card face, read the way the game reads one.

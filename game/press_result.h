@@ -8,13 +8,13 @@ namespace zarimbo {
 
 // What a press on a card place or on the deck came to.
 enum class PressOutcome {
-  kNoGame,    // nothing has been dealt yet: the press means nothing
-  kNotFree,   // a covered card, or the empty stock place: any choice is dropped
-  kChosen,    // the first card towards a pair is chosen
-  kRemoved,   // a king, or a pair that makes 13, has left the table
-  kNoPair,    // the second card does not make 13 with the first: both stay, the choice is dropped
-  kTurned,    // the deck turned the stock on: any choice is dropped
-  kNoStock,   // the deck had no stock card to turn: any choice is dropped
+  kNoGame,   // nothing has been dealt yet: the press means nothing
+  kNotFree,  // a covered card, or the empty stock place: any choice is dropped
+  kChosen,   // the first card towards a pair is chosen
+  kRemoved,  // a king, or a pair that makes 13, has left the table
+  kNoPair,   // the second card does not make 13 with the first: both stay, the choice is dropped
+  kTurned,   // the deck turned the stock on: any choice is dropped
+  kNoStock,  // the deck had no stock card to turn: any choice is dropped
 };
 
 // Everything a press changed that a player may be told of, with no words.

@@ -21,7 +21,9 @@ T& Part(const Form1& form, const QString& name) {
   return *part;
 }
 
-inline PictureBox& Pic(const Form1& form, int index) { return Part<PictureBox>(form, QStringLiteral("Pic%1").arg(index)); }
+inline PictureBox& Pic(const Form1& form, int index) {
+  return Part<PictureBox>(form, QStringLiteral("Pic%1").arg(index));
+}
 inline PictureBox& NewCard(const Form1& form) { return Part<PictureBox>(form, QStringLiteral("NewCard")); }
 inline PictureBox& Picture1(const Form1& form) { return Part<PictureBox>(form, QStringLiteral("Picture1")); }
 inline QLabel& lblLeft(const Form1& form) { return Part<QLabel>(form, QStringLiteral("lblLeft")); }

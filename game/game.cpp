@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <algorithm>
+
 #include "game/card_cue.h"
 #include "game/pyramid.h"
 #include "game/shuffle.h"
@@ -63,6 +65,7 @@ PressResult Game::Pic_Click(int16_t Index) {
   PressResult result = Before(CardAt(Index));
   // Before the first deal the places are blank; a press on one means nothing.
   if (!Dealt()) return After(result, PressOutcome::kNoGame);
+  const std::vector<int16_t> freeBefore = FreeSlots();
   PressOutcome outcome = PressOutcome::kChosen;
   if (!TakesClick(Index)) {
     state_.SelCount = 0;
@@ -76,7 +79,26 @@ PressResult Game::Pic_Click(int16_t Index) {
       outcome = TryPair() ? PressOutcome::kRemoved : PressOutcome::kNoPair;
     }
   }
+  for (const int16_t slot : FreeSlots()) {
+    if (std::find(freeBefore.begin(), freeBefore.end(), slot) == freeBefore.end()) {
+      result.freed.push_back(state_.Deck(slot + 1));
+    }
+  }
   return After(result, outcome);
+}
+
+std::vector<int16_t> Game::FreeSlots() const {
+  std::vector<int16_t> free;
+  for (int16_t slot = 0; slot < kPyramidCards; ++slot) {
+    if (!IsRemoved(state_, slot) && IsFree(state_, slot)) free.push_back(slot);
+  }
+  return free;
+}
+
+PressResult Game::DropChoice() {
+  PressResult result = Before(0);
+  state_.SelCount = 0;
+  return After(result, PressOutcome::kDropped);
 }
 
 // What a press starts from: the card pressed, the card already chosen and

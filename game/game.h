@@ -27,6 +27,8 @@ class Game {
   PressResult Pic_Click(int16_t Index);
   // A press on the deck: turns the stock on and drops any selection.
   PressResult NewCard_Click();
+  // Lets go of the card chosen towards a pair, if any.
+  PressResult DropChoice();
 
   // Whether a game has been dealt since the window was created.
   bool Dealt() const { return state_.DeckCount != 0; }
@@ -42,6 +44,8 @@ class Game {
  private:
   PressResult Before(CardNumber pressed) const;
   PressResult After(PressResult result, PressOutcome outcome) const;
+  // The pyramid slots still on the table whose cards may be played.
+  std::vector<int16_t> FreeSlots() const;
   CardNumber CardAt(int16_t index) const;
   CardNumber StockCard() const;
   bool TakesClick(int16_t index) const;

@@ -314,6 +314,22 @@
         <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
         <translation>Aufgedeckte Karte</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the cards of a list but the last.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>list</comment>
+        <extracomment>Ends a list of cards: %1 is all but the last card, %2 the last.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Frees %1</source>
+        <extracomment>Said after a removal of the cards it left free to play. %1 is one card, or a list of them.</extracomment>
+        <translation>Gibt %1 frei</translation>
+    </message>
 </context>
 <context>
     <name>zarimbo::Form1</name>

@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -123,8 +124,10 @@ void Form1::CreateTable() {
   line1->setAutoFillBackground(true);
   FillWith(*line1, QPalette::Window, line1->palette().color(QPalette::WindowText));
 
-  keyboard_ = new KeyboardPlay(*table_, *newCard_, *pic_[kStockPlace],
-                               std::vector<PictureBox*>(pic_.begin(), pic_.begin() + kPyramidCards), this);
+  keyboard_ = new KeyboardPlay(
+      *table_, *newCard_, *pic_[kStockPlace], std::vector<PictureBox*>(pic_.begin(), pic_.begin() + kPyramidCards),
+      [this](int16_t slot) { return IsFree(game_.State(), slot); }, this);
+  connect(keyboard_, &KeyboardPlay::dropChoice, this, &Form1::DropChoice);
 }
 
 void Form1::CreateMenus() {
@@ -139,6 +142,11 @@ void Form1::CreateMenus() {
   QAction* mnuRules = mnuHelp->addAction(tr("&Rules"), this, &Form1::mnuRules_Click);
   mnuRules->setObjectName(QStringLiteral("mnuRules"));
   mnuRules->setShortcut(Qt::Key_F1);
+  // F10 opens the first menu, as it does on GNOME's desktop.
+  auto* openMenus = new QAction(this);
+  openMenus->setShortcut(Qt::Key_F10);
+  connect(openMenus, &QAction::triggered, this, [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
+  addAction(openMenus);
 }
 
 PictureBox& Form1::Pic(int16_t index) { return *pic_.at(index); }
@@ -171,6 +179,8 @@ void Form1::Pic_Click(int16_t Index) {
 
 void Form1::NewCard_Click() { announcer_->Say(SayPress(game_.NewCard_Click(), HowToStart())); }
 
+void Form1::DropChoice() { announcer_->Say(SayPress(game_.DropChoice(), HowToStart())); }
+
 QString Form1::HowToStart() const { return SayHowToStart(mnuGame_->shortcut().toString(QKeySequence::NativeText)); }
 
 // Before the first deal every place, empty, says how to start. Set only
@@ -192,7 +202,19 @@ void Form1::mnuGame_Click() {
   game_.ShowPyramid();
   newCard_->SetEnabled(true);
   DescribePlaces();
-  announcer_->Say(SayNewGame());
+  announcer_->Say(SayNewGame(FocusedPlace()));
+}
+
+// The focused place as a screen reader reads it: its name, then how it
+// stands.
+QStringList Form1::FocusedPlace() const {
+  QWidget* focus = focusWidget();
+  if (qobject_cast<PictureBox*>(focus) == nullptr) return {};
+  const QAccessibleInterface* place = QAccessible::queryAccessibleInterface(focus);
+  QStringList said{place->text(QAccessible::Name)};
+  const QString description = place->text(QAccessible::Description);
+  if (!description.isEmpty()) said << description;
+  return said;
 }
 
 void Form1::mnuRules_Click() {

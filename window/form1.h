@@ -43,6 +43,8 @@ class Form1 : public QMainWindow, public Table {
   void Pic_Click(int16_t Index);
   // Click on the deck.
   void NewCard_Click();
+  // The drop key on the table: lets go of the card chosen.
+  void DropChoice();
   // File > New Game: deals and shows the pyramid.
   void mnuGame_Click();
   // Help > Rules: shows the rules in a modal box.
@@ -61,6 +63,8 @@ class Form1 : public QMainWindow, public Table {
   void ClearCard(int16_t index) override;
   void PlayWave(const std::string& name) override { playWave_(name); }
 
+  // What is said of the place with the focus, if any, sentence by sentence.
+  QStringList FocusedPlace() const;
   // Shows on the count label how many pyramid cards are left.
   void ShowCardsLeft(int16_t cardsLeft);
   // What a player who cannot see the table is told: how to start, and how

@@ -23,13 +23,19 @@ bool MovesFocus(int key) { return IsArrow(key) || key == Qt::Key_Tab || key == Q
 
 bool Presses(int key) { return std::find(std::begin(kPressKeys), std::end(kPressKeys), key) != std::end(kPressKeys); }
 
+// Whether the key is one the table is played with.
+bool PlaysTheTable(int key) {
+  return MovesFocus(key) || Presses(key) || key == kTurnKey || key == kStockPlaceKey || key == kNextFreeKey ||
+         key == kDropKey;
+}
+
 bool IsTab(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
 
 }  // namespace
 
 KeyboardPlay::KeyboardPlay(QWidget& table, PictureBox& deck, PictureBox& stockPlace,
-                           const std::vector<PictureBox*>& pyramid, QObject* parent)
-    : QObject(parent), places_{&deck, &stockPlace}, pyramid_(pyramid) {
+                           const std::vector<PictureBox*>& pyramid, IsFreeSlot isFree, QObject* parent)
+    : QObject(parent), places_{&deck, &stockPlace}, pyramid_(pyramid), isFree_(std::move(isFree)) {
   places_.insert(places_.end(), pyramid_.begin(), pyramid_.end());
   // Tab only: a click must not move the focus, or a mouse player's clicks
   // would move a focus they never asked for.
@@ -71,21 +77,51 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
 // a moment too long still presses once.
 bool KeyboardPlay::KeyPressed(PictureBox& place, const QKeyEvent& event) {
   const int key = event.key();
-  if (MovesFocus(key) || Presses(key)) SetKeyboardUsed(true);
+  if (PlaysTheTable(key)) SetKeyboardUsed(true);
   // Shift+Tab comes as Backtab with Shift held.
-  if (IsTab(key) && (event.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+  const bool shiftAtMost = (event.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+  if (IsTab(key) && shiftAtMost) {
     Step(place, key == Qt::Key_Tab ? 1 : -1);
     return true;
   }
+  if (key == kNextFreeKey && shiftAtMost) {
+    StepToFree(place, event.modifiers() == Qt::NoModifier ? 1 : -1);
+    return true;
+  }
   if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  if (Presses(key)) {
-    if (!event.isAutoRepeat()) place.Press();
+  return PlainKeyPressed(place, event);
+}
+
+bool KeyboardPlay::PlainKeyPressed(PictureBox& place, const QKeyEvent& event) {
+  const int key = event.key();
+  if (Presses(key) || key == kTurnKey) {
+    if (!event.isAutoRepeat()) (key == kTurnKey ? *places_.front() : place).Press();
+  } else if (key == kDropKey) {
+    if (!event.isAutoRepeat()) emit dropChoice();
+  } else if (key == kStockPlaceKey) {
+    if (TakesFocus(*places_[1])) places_[1]->setFocus(Qt::OtherFocusReason);
   } else if (!IsArrow(key)) {
     return false;
   } else if (PictureBox* next = Neighbour(place, key)) {
     next->setFocus(Qt::OtherFocusReason);
   }
   return true;
+}
+
+// From a place off the pyramid the search starts at the apex, or at the
+// last card going back.
+void KeyboardPlay::StepToFree(const PictureBox& from, int direction) {
+  const auto count = static_cast<std::ptrdiff_t>(pyramid_.size());
+  std::ptrdiff_t start = std::find(pyramid_.begin(), pyramid_.end(), &from) - pyramid_.begin();
+  if (start == count && direction > 0) start = -1;
+  for (std::ptrdiff_t step = 1; step <= count; ++step) {
+    const std::ptrdiff_t slot = ((start + direction * step) % count + count) % count;
+    PictureBox* next = pyramid_[static_cast<std::size_t>(slot)];
+    if (TakesFocus(*next) && isFree_(static_cast<int16_t>(slot))) {
+      next->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 // A place the focus can go to, as it can go to no removed card. An empty

@@ -48,11 +48,17 @@ class PlaceAccessible : public QAccessibleWidget {
   }
 
   QStringList keyBindingsForAction(const QString& name) const override {
-    if (name == pressAction() && Playable()) return {QKeySequence(kPressKeys[0]).toString()};
-    return QAccessibleWidget::keyBindingsForAction(name);
+    if (name != pressAction() || !Playable()) return QAccessibleWidget::keyBindingsForAction(name);
+    // One key a place: a screen reader reads a second one as the place's
+    // shortcut, every time the place gets the focus. The deck's is the key
+    // that turns the stock from any place.
+    return {KeyName(Place().PlaceKind() == PictureBox::Kind::Deck ? kTurnKey : kPressKeys[0])};
   }
 
  private:
+  // A key as the player's keyboard names it, in the player's language.
+  static QString KeyName(Qt::Key key) { return QKeySequence(key).toString(QKeySequence::NativeText); }
+
   const PictureBox& Place() const { return *static_cast<const PictureBox*>(widget()); }
   bool Playable() const { return Place().PlaceKind() != PictureBox::Kind::Marker; }
 };

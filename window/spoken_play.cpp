@@ -39,6 +39,18 @@ QString CardsLeft(int16_t cardsLeft) {
   return SpokenPlay::tr("%1 of %2 cards left").arg(cardsLeft).arg(kPyramidCards);
 }
 
+// The cards named one after another: "A", "A and B", "A, B and C".
+QString CardList(const std::vector<CardNumber>& cards) {
+  QStringList names;
+  for (const CardNumber card : cards) names << CardName(card);
+  const QString last = names.takeLast();
+  if (names.isEmpty()) return last;
+  //: Joins the cards of a list but the last.
+  const QString others = names.join(SpokenPlay::tr(", "));
+  //: Ends a list of cards: %1 is all but the last card, %2 the last.
+  return SpokenPlay::tr("%1 and %2", "list").arg(others, last);
+}
+
 // A king, or a pair, left the table.
 QStringList Removed(const PressResult& press) {
   QStringList said;
@@ -50,6 +62,8 @@ QStringList Removed(const PressResult& press) {
     said << SpokenPlay::tr("%1 and %2 removed").arg(CardName(press.partner), CardName(press.card));
   }
   said << CardsLeft(press.cardsLeft);
+  //: Said after a removal of the cards it left free to play. %1 is one card, or a list of them.
+  if (!press.freed.empty()) said << SpokenPlay::tr("Frees %1").arg(CardList(press.freed));
   if (press.stockAfter != press.stockBefore) said << StockShows(press.stockAfter);
   return said;
 }
@@ -110,13 +124,15 @@ QString SayPress(const PressResult& press, const QString& howToStart) {
     case PressOutcome::kTurned:
     case PressOutcome::kNoStock:
       return Sentences(DeckPressed(press));
+    case PressOutcome::kDropped:
+      return press.partner != 0 ? NoLongerChosen(press.partner) : QString();
   }
   return {};
 }
 
-QString SayNewGame() {
+QString SayNewGame(const QStringList& focusedPlace) {
   //: Said when a new game has been dealt. %1 is the number of cards in the pyramid.
-  return SpokenPlay::tr("New game. %1 cards").arg(kPyramidCards);
+  return Sentences(QStringList{SpokenPlay::tr("New game. %1 cards").arg(kPyramidCards)} + focusedPlace);
 }
 
 QString DescribePyramidSlot(int16_t slot, bool free) {

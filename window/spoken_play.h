@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "game/card.h"
@@ -18,8 +19,9 @@ QString SayHowToStart(const QString& newGameKey);
 // What a press on a card place or on the deck came to; howToStart is what a
 // press before the first deal says.
 QString SayPress(const PressResult& press, const QString& howToStart);
-// What New Game came to.
-QString SayNewGame();
+// What New Game came to, followed by what is said of the place with the
+// focus, sentence by sentence.
+QString SayNewGame(const QStringList& focusedPlace);
 
 // Where a pyramid slot, 0..27, stands, and whether its card is free.
 QString DescribePyramidSlot(int16_t slot, bool free);

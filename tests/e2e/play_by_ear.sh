@@ -136,7 +136,8 @@ until ((deals > 0)) && e2e_find_plays && others_found; do
   ((deals < 100)) || e2e_fail "100 deals without the plays in the bottom row"
   HEARD=$(wc -l <"$SPOKEN")
   e2e_deal ctrl+n
-  hear_result "New game. 28 cards"
+  # New Game says where the focus stands: the stock place, empty again.
+  hear_result "New game. 28 cards. Empty card place. Stock place"
   deals=$((deals + 1))
 done
 PLAYED=("${E2E_DEAL[@]}")
@@ -150,6 +151,27 @@ go_to_bottom() { # SLOT
 }
 
 name_of() { card_name "${PLAYED[$1]}"; }
+
+# What a removal of the slots given from the bottom row says it freed: the
+# cards of row 6 that have neither of their covers left, one of them gone
+# just now.
+frees() { # SLOT...
+  local slot names=()
+  for slot in {15..20}; do
+    e2e_member $((slot + 6)) "${E2E_BOTTOM[@]}" || e2e_member $((slot + 7)) "${E2E_BOTTOM[@]}" && continue
+    e2e_member $((slot + 6)) "$@" || e2e_member $((slot + 7)) "$@" || continue
+    names+=("$(name_of "$slot")")
+  done
+  ((${#names[@]} > 0)) || return 0
+  local last=${names[-1]}
+  unset 'names[-1]'
+  if ((${#names[@]} == 0)); then
+    echo ". Frees $last"
+  else
+    local IFS=,
+    echo ". Frees $(printf '%s' "${names[*]}" | sed 's/,/, /g') and $last"
+  fi
+}
 
 # What Orca says of the place the focus passes to when the card that had it
 # leaves the bottom row: the next card of the row still there, or else the
@@ -167,7 +189,7 @@ go_to_bottom "$E2E_KING"
 press space
 e2e_take_away "$E2E_KING"
 # The result first, then where the focus went.
-hear_result "$(name_of "$E2E_KING") removed. 27 of 28 cards left" "$(focus_after "$E2E_KING")"
+hear_result "$(name_of "$E2E_KING") removed. 27 of 28 cards left$(frees "$E2E_KING")" "$(focus_after "$E2E_KING")"
 
 e2e_note "a pair goes, with the count"
 go_to_bottom "$E2E_PAIR_A"
@@ -177,8 +199,8 @@ go_to_bottom "$E2E_PAIR_B"
 press Return
 e2e_take_away "$E2E_PAIR_A"
 e2e_take_away "$E2E_PAIR_B"
-hear_result "$(name_of "$E2E_PAIR_A") and $(name_of "$E2E_PAIR_B") removed. 25 of 28 cards left" \
-  "$(focus_after "$E2E_PAIR_B")"
+hear_result "$(name_of "$E2E_PAIR_A") and $(name_of "$E2E_PAIR_B") removed. 25 of 28 cards left$(frees \
+  "$E2E_PAIR_A" "$E2E_PAIR_B")" "$(focus_after "$E2E_PAIR_B")"
 
 e2e_note "two cards that do not make 13"
 go_to_bottom "$OTHER_A"
@@ -224,16 +246,18 @@ press space
 if (($(e2e_card_value "$turned") == 0)); then
   e2e_poll 10 stock_turned_from "$turned" || e2e_fail "the king stayed on the stock place"
   hear_result "$(card_name "$turned") removed. 25 of 28 cards left. Stock: $(card_name "$(stock_card)")"
+  focused="Empty card place. Stock place"
 else
   hear_result "$(card_name "$turned") chosen"
   press Left space
   e2e_poll 10 stock_turned_from "$turned" || e2e_fail "the stock did not turn"
   hear_result "Stock: $(card_name "$(stock_card)"). $(card_name "$turned") no longer chosen"
+  focused="Deck"
 fi
 
 e2e_note "New Game in the middle of a game"
 press ctrl+n
-hear_result "New game. 28 cards"
+hear_result "New game. 28 cards. $focused"
 
 e2e_note "each result was said once, and nothing else as a notification"
 mapfile -t notifications < <(grep '^notification ' "$SPOKEN")

@@ -106,6 +106,48 @@ class PairingTest : public QObject {
     for (int16_t p = 1; p <= kPyramidCards; ++p) QCOMPARE(play.State().Deck(p), PlayDeck()(p));
   }
 
+  // A removal names the pyramid cards it left free that were not before,
+  // from the apex down; nothing else frees a card.
+  void theResultNamesTheCardsFreed_data() {
+    QTest::addColumn<std::vector<int>>("clicks");
+    QTest::addColumn<std::vector<int>>("freedSlots");
+    using V = std::vector<int>;
+    QTest::newRow("a king on its own frees nothing") << V{21} << V{};
+    QTest::newRow("the second cover of one card") << V{22, 23} << V{16};
+    QTest::newRow("the last covers of two cards") << V{21, 22, 23} << V{15, 16};
+    QTest::newRow("a card chosen frees nothing") << V{21, 22} << V{};
+    QTest::newRow("a pair that does not make 13") << V{21, 22, 24} << V{};
+    QTest::newRow("the deck") << V{21, kDeck} << V{};
+  }
+
+  void theResultNamesTheCardsFreed() {
+    QFETCH(std::vector<int>, clicks);
+    QFETCH(std::vector<int>, freedSlots);
+    GameFixture play;
+    play.Deal(PlayDeck());
+    PressResult result{};
+    for (const int click : clicks) result = Press(play.game, click);
+    std::vector<CardNumber> freed;
+    for (const int slot : freedSlots) freed.push_back(PlayDeck()(slot + 1));
+    QCOMPARE(result.freed, freed);
+  }
+
+  // Letting go drops the choice and says which card it was, if any; it
+  // touches nothing else.
+  void droppingAChoice() {
+    GameFixture play;
+    play.Deal(PlayDeck());
+    play.game.Pic_Click(22);
+    GameState expected = play.State();
+    expected.SelCount = 0;
+    const PressResult dropped = play.game.DropChoice();
+    QCOMPARE(dropped.outcome, PressOutcome::kDropped);
+    QCOMPARE(dropped.partner, PlayDeck()(23));
+    QCOMPARE(play.State(), expected);
+    QCOMPARE(play.game.DropChoice().partner, 0);
+    QVERIFY(play.table.sounds.empty());
+  }
+
   void beforeTheFirstDealClicksDoNothing_data() {
     QTest::addColumn<int>("index");
     for (const int index : {0, 21, 27, int{kStockPlace}}) QTest::addRow("place %d", index) << index;

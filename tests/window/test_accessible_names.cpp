@@ -161,6 +161,25 @@ class AccessibleNamesTest : public QObject {
     QCOMPARE(CanPress(widget), button);
   }
 
+  // The key that presses a place, named as the keyboard names it: Space on
+  // the place, and for the deck the key that turns the stock from any
+  // place.
+  void pressKeys_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("a card place") << 21 << QStringList{"Space"};
+    QTest::newRow("the stock place") << int{kStockPlace} << QStringList{"Space"};
+    QTest::newRow("the deck") << kDeck << QStringList{"PgDown"};
+  }
+
+  void pressKeys() {
+    QFETCH(int, place);
+    QFETCH(QStringList, keys);
+    TableFixture table;
+    QAccessibleActionInterface* actions = Accessible(PlaceOf(table.form, place))->actionInterface();
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), keys);
+  }
+
   // A press goes where a click goes and nowhere else: not to the deck before
   // the first deal, not to a removed card, not while the rules box holds
   // the window.

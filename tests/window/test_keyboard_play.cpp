@@ -16,6 +16,7 @@
 #include "../support/click_outcome.h"
 #include "../support/table_fixture.h"
 #include "game/pyramid.h"
+#include "window/keyboard_play.h"
 
 using namespace zarimbo;
 
@@ -193,6 +194,79 @@ class KeyboardPlayTest : public QObject {
       Type(shown.form, key);
       QCOMPARE(Focused(shown.form), int{kStockPlace});
     }
+  }
+
+  // The keys that reach across the table: to the stock place, and to the
+  // next or the previous free pyramid card, round the pyramid, passing by
+  // removed and covered cards.
+  void keysAcrossTheTable_data() {
+    QTest::addColumn<QList<int>>("removed");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("to");
+    using L = QList<int>;
+    QTest::newRow("Home to the stock place") << L{} << 24 << int{kStockPlaceKey} << false << int{kStockPlace};
+    QTest::newRow("Home from the deck") << L{} << kDeck << int{kStockPlaceKey} << false << int{kStockPlace};
+    QTest::newRow("F3 from the apex") << L{} << 0 << int{kNextFreeKey} << false << 21;
+    QTest::newRow("F3 from the deck") << L{} << kDeck << int{kNextFreeKey} << false << 21;
+    QTest::newRow("F3 along the bottom row") << L{} << 21 << int{kNextFreeKey} << false << 22;
+    QTest::newRow("F3 comes round") << L{} << 27 << int{kNextFreeKey} << false << 21;
+    QTest::newRow("Shift+F3 goes back") << L{} << 22 << int{kNextFreeKey} << true << 21;
+    QTest::newRow("Shift+F3 comes round") << L{} << 21 << int{kNextFreeKey} << true << 27;
+    QTest::newRow("Shift+F3 from the stock place") << L{} << int{kStockPlace} << int{kNextFreeKey} << true << 27;
+    QTest::newRow("F3 to a freed card") << L{21, 22} << 0 << int{kNextFreeKey} << false << 15;
+    QTest::newRow("F3 passes by removed cards") << L{21, 22} << 15 << int{kNextFreeKey} << false << 23;
+  }
+
+  void keysAcrossTheTable() {
+    QFETCH(QList<int>, removed);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(int, to);
+    ShownTable shown;
+    QVERIFY(shown.active);
+    SetUp(shown.table, DeckWith({{22, 13}, {23, 26}}), removed);
+    PlaceOf(shown.form, from).setFocus(Qt::TabFocusReason);
+    Type(shown.form, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(Focused(shown.form), to);
+  }
+
+  // Page Down is the deck from any place, and the focus stays where it was;
+  // Escape lets go of the card chosen, and the choice is gone for the next
+  // card pressed.
+  void turningAndLettingGoFromAnyPlace() {
+    ShownTable shown;
+    QVERIFY(shown.active);
+    Form1& form = shown.form;
+    SetUp(shown.table, DeckWith({{23, 6}, {24, 7}}), {});
+    Pic(form, 24).setFocus(Qt::TabFocusReason);
+    Type(form, kTurnKey);
+    QCOMPARE(Focused(form), 24);
+    QCOMPARE(shown.table.State().StockPos, kFirstStockPos + kTurnStep);
+    QVERIFY(Pic(form, kStockPlace).Card() != 0);
+    QCOMPARE(shown.table.sounds.size(), std::size_t{1});
+    Pic(form, 22).setFocus(Qt::TabFocusReason);
+    Type(form, Qt::Key_Space);
+    QCOMPARE(shown.table.State().SelCount, 1);
+    Type(form, kDropKey);
+    QCOMPARE(shown.table.State().SelCount, 0);
+    QCOMPARE(Focused(form), 22);
+    Pic(form, 23).setFocus(Qt::TabFocusReason);
+    Type(form, Qt::Key_Space);
+    QCOMPARE(shown.table.State().SelCount, 1);
+    QCOMPARE(shown.table.State().RemovedCount, 0);
+  }
+
+  // F10 opens the first menu, as on GNOME.
+  void f10OpensTheMenus() {
+    ShownTable shown;
+    QVERIFY(shown.active);
+    Type(shown.form, Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget())->title(), QString("&File"));
+    QApplication::activePopupWidget()->close();
   }
 
   // Two kings of the bottom row removed by the keyboard: the focus moves on

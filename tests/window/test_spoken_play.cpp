@@ -11,6 +11,7 @@
 
 #include "../support/table_fixture.h"
 #include "game/pyramid.h"
+#include "window/card_names.h"
 
 using namespace zarimbo;
 
@@ -55,7 +56,11 @@ class SpokenPlayTest : public QObject {
     using P = QList<int>;
     QTest::newRow("a king") << P{21} << "King of Clubs removed. 27 of 28 cards left";
     QTest::newRow("a first card") << P{22} << "Six of Clubs chosen";
-    QTest::newRow("a pair") << P{22, 23} << "Six of Clubs and Seven of Clubs removed. 26 of 28 cards left";
+    QTest::newRow("a pair that frees a card")
+        << P{22, 23} << "Six of Clubs and Seven of Clubs removed. 26 of 28 cards left. Frees Queen of Diamonds";
+    QTest::newRow("a pair that frees two cards")
+        << P{21, 22, 23}
+        << "Six of Clubs and Seven of Clubs removed. 25 of 28 cards left. Frees Jack of Diamonds and Queen of Diamonds";
     QTest::newRow("two that do not make 13") << P{22, 24} << "Six of Clubs and Ace of Clubs do not make 13";
     QTest::newRow("a king as the second card") << P{22, 21} << "Six of Clubs and King of Clubs do not make 13";
     QTest::newRow("the same card twice") << P{22, 22} << "Six of Clubs no longer chosen";
@@ -100,16 +105,36 @@ class SpokenPlayTest : public QObject {
     }
   }
 
-  // New Game, also in the middle of a game, says so; the label on the screen
-  // keeps its text.
+  // New Game, also in the middle of a game, says so, and then the place
+  // the focus is on, as the player would hear it on reaching it; the label
+  // on the screen keeps its text.
   void newGame() {
     TableFixture table;
     table.form.mnuGame_Click();
-    QCOMPARE(Said(table.form), QString("New game. 28 cards"));
+    QCOMPARE(Said(table.form), QString("New game. 28 cards. Empty card place. Stock place"));
+    table.Deal(PlayDeck());
     table.form.Pic_Click(0);
+    Pic(table.form, 22).setFocus();
     table.form.mnuGame_Click();
-    QCOMPARE(Said(table.form), QString("New game. 28 cards"));
+    const QString card = CardName(Pic(table.form, 22).Card());
+    QCOMPARE(Said(table.form), QString("New game. 28 cards. %1. Free, row 7, card 2").arg(card));
     QCOMPARE(lblLeft(table.form).text(), QString("Cards left 28"));
+  }
+
+  // Letting go of a choice says so, and says nothing when nothing was
+  // chosen.
+  void droppingAChoice() {
+    TableFixture table;
+    table.Deal(PlayDeck());
+    table.form.Pic_Click(22);
+    table.form.DropChoice();
+    QCOMPARE(Said(table.form), QString("Six of Clubs no longer chosen"));
+    QCOMPARE(table.State().SelCount, 0);
+    table.form.Pic_Click(23);
+    table.form.Pic_Click(23);
+    const QString before = Said(table.form);
+    table.form.DropChoice();
+    QCOMPARE(Said(table.form), before);
   }
 
   void theDeckWithNoStockLeft() {

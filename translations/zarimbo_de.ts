@@ -8,17 +8,25 @@
         <extracomment>An error that ends the game: %1 is the card picture&apos;s file, %2 why it cannot be read.</extracomment>
         <translation>Kartenbild %1 kann nicht geladen werden: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is %1 bytes, more than the %2 of a card face</source>
-        <translation>die Datei ist %1 Byte groß, mehr als die %2 eines Kartenbilds</translation>
+        <extracomment>Why a card picture cannot be read: %1 is the file&apos;s size in bytes, and the plural follows it; %2 is the most bytes a card face may have.</extracomment>
+        <translation>
+            <numerusform>die Datei ist %1 Byte groß; ein Kartenbild darf höchstens %2 Byte groß sein</numerusform>
+            <numerusform>die Datei ist %1 Byte groß; ein Kartenbild darf höchstens %2 Byte groß sein</numerusform>
+        </translation>
     </message>
     <message>
         <source>truncated: the file ends before its picture does</source>
         <translation>abgeschnitten: die Datei endet vor ihrem Bild</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>
-        <translation>das Bild ist %1 x %2 Pixel groß, mehr als die %3 x %3 eines Kartenbilds</translation>
+        <extracomment>Why a card picture cannot be read: the picture is %1 pixels wide and %2 high, and the plural follows the height, the number next to the word; a card face may be at most %3 x %3 pixels.</extracomment>
+        <translation>
+            <numerusform>das Bild ist %1 x %2 Pixel groß; ein Kartenbild darf höchstens %3 x %3 Pixel groß sein</numerusform>
+            <numerusform>das Bild ist %1 x %2 Pixel groß; ein Kartenbild darf höchstens %3 x %3 Pixel groß sein</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -255,11 +263,6 @@
         <translation>Keine Karte aufgedeckt</translation>
     </message>
     <message>
-        <source>%1 of %2 cards left</source>
-        <extracomment>Said after cards were removed: %1 is how many of the pyramid&apos;s %2 cards are left.</extracomment>
-        <translation>%1 von %2 Karten übrig</translation>
-    </message>
-    <message>
         <source>%1 removed</source>
         <extracomment>Said when a king has been removed. %1 is the king.</extracomment>
         <translation>%1 entfernt</translation>
@@ -295,11 +298,6 @@
         <translation>Der Stapel ist leer</translation>
     </message>
     <message>
-        <source>New game. %1 cards</source>
-        <extracomment>Said when a new game has been dealt. %1 is the number of cards in the pyramid.</extracomment>
-        <translation>Neues Spiel. %1 Karten</translation>
-    </message>
-    <message>
         <source>Free, row %1, card %2</source>
         <extracomment>A pyramid card that may be played: %1 is its row from the top, %2 its place in the row from the left.</extracomment>
         <translation>Frei, Reihe %1, Karte %2</translation>
@@ -313,6 +311,22 @@
         <source>Stock place</source>
         <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
         <translation>Aufgedeckte Karte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 cards left</source>
+        <extracomment>Said after cards were removed: %n is how many of the pyramid&apos;s %1 cards are left.</extracomment>
+        <translation>
+            <numerusform>%n von %1 Karten übrig</numerusform>
+            <numerusform>%n von %1 Karten übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. %n cards</source>
+        <extracomment>Said when a new game has been dealt. %n is the number of cards in the pyramid.</extracomment>
+        <translation>
+            <numerusform>Neues Spiel. %n Karte</numerusform>
+            <numerusform>Neues Spiel. %n Karten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -350,10 +364,13 @@
         <source>&amp;Rules</source>
         <translation>&amp;Regeln</translation>
     </message>
-    <message>
-        <source>Cards left %1</source>
-        <extracomment>The count label: how many of the pyramid&apos;s 28 cards are left.</extracomment>
-        <translation>Übrig: %1</translation>
+    <message numerus="yes">
+        <source>Cards left %n</source>
+        <extracomment>The count label: %n is how many of the pyramid&apos;s 28 cards are left.</extracomment>
+        <translation>
+            <numerusform>Übrig: %n</numerusform>
+            <numerusform>Übrig: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

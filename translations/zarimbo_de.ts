@@ -250,7 +250,7 @@
     <message>
         <source>%1 no longer chosen</source>
         <extracomment>Said when the card chosen towards a pair is chosen no more. %1 is the card.</extracomment>
-        <translation>%1 nicht mehr gewählt</translation>
+        <translation>%1 nicht mehr ausgewählt</translation>
     </message>
     <message>
         <source>Stock: %1</source>
@@ -260,7 +260,7 @@
     <message>
         <source>The stock place is empty</source>
         <extracomment>Said when the stock place has been left without a card.</extracomment>
-        <translation>Keine Karte aufgedeckt</translation>
+        <translation>Der Platz der aufgedeckten Karte ist leer</translation>
     </message>
     <message>
         <source>%1 removed</source>
@@ -280,7 +280,7 @@
     <message>
         <source>%1 is covered</source>
         <extracomment>Said when a card that another card lies on is pressed. %1 is the card.</extracomment>
-        <translation>%1 ist verdeckt</translation>
+        <translation>%1 ist blockiert</translation>
     </message>
     <message>
         <source>Press %1 for a new game</source>
@@ -290,7 +290,7 @@
     <message>
         <source>%1 chosen</source>
         <extracomment>Said when a card is chosen as the first of a pair. %1 is the card.</extracomment>
-        <translation>%1 gewählt</translation>
+        <translation>%1 ausgewählt</translation>
     </message>
     <message>
         <source>The stock is empty</source>
@@ -305,12 +305,12 @@
     <message>
         <source>Covered, row %1, card %2</source>
         <extracomment>A pyramid card that a card of the row below still lies on: %1 is its row, %2 its place in the row.</extracomment>
-        <translation>Verdeckt, Reihe %1, Karte %2</translation>
+        <translation>Blockiert, Reihe %1, Karte %2</translation>
     </message>
     <message>
         <source>Stock place</source>
         <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
-        <translation>Aufgedeckte Karte</translation>
+        <translation>Platz der aufgedeckten Karte</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 cards left</source>

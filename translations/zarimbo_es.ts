@@ -260,7 +260,7 @@
     <message>
         <source>The stock place is empty</source>
         <extracomment>Said when the stock place has been left without a card.</extracomment>
-        <translation>No hay carta descubierta</translation>
+        <translation>El espacio de la carta descubierta está vacío</translation>
     </message>
     <message>
         <source>%1 removed</source>
@@ -280,7 +280,7 @@
     <message>
         <source>%1 is covered</source>
         <extracomment>Said when a card that another card lies on is pressed. %1 is the card.</extracomment>
-        <translation>Carta tapada: %1</translation>
+        <translation>Carta bloqueada: %1</translation>
     </message>
     <message>
         <source>Press %1 for a new game</source>
@@ -305,12 +305,12 @@
     <message>
         <source>Covered, row %1, card %2</source>
         <extracomment>A pyramid card that a card of the row below still lies on: %1 is its row, %2 its place in the row.</extracomment>
-        <translation>Tapada, fila %1, carta %2</translation>
+        <translation>Bloqueada, fila %1, carta %2</translation>
     </message>
     <message>
         <source>Stock place</source>
         <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
-        <translation>Carta descubierta</translation>
+        <translation>Espacio de la carta descubierta</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 cards left</source>

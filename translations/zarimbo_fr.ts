@@ -260,7 +260,7 @@
     <message>
         <source>The stock place is empty</source>
         <extracomment>Said when the stock place has been left without a card.</extracomment>
-        <translation>Aucune carte retournée</translation>
+        <translation>L&apos;emplacement de la carte retournée est vide</translation>
     </message>
     <message>
         <source>%1 removed</source>
@@ -310,7 +310,7 @@
     <message>
         <source>Stock place</source>
         <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
-        <translation>Carte retournée</translation>
+        <translation>Emplacement de la carte retournée</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 cards left</source>

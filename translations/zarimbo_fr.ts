@@ -112,12 +112,12 @@
         <translation>Une réussite aux cartes disposées en pyramide.</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -162,6 +162,21 @@
         <source>cannot open a display: %1</source>
         <extracomment>An error that ends the game: %1 names each window system tried and why it did not open.</extracomment>
         <translation>impossible d&apos;ouvrir un affichage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A reason and, in brackets, the system&apos;s own word for it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One window system tried: %1 is its name, as in &quot;X11&quot; or &quot;Wayland&quot;, %2 why it did not open.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of the report of a display that did not open, one for each window system tried.</extracomment>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // What each language makes of the texts whose words depend on what fills
 // them: every text with a count, at 0, 1, 2 and 28, in the plural form the
-// count takes. English is tried twice: from its catalogue, and as the game
-// sets itself up in the C locale.
+// count takes; and the error box's text, begun as a sentence. English is
+// tried twice: from its catalogue, and as the game sets itself up in the C
+// locale.
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
@@ -9,6 +10,7 @@
 
 #include "faces/card_face_file.h"
 #include "game/pyramid.h"
+#include "program/fatal_error.h"
 #include "program/program_folder.h"
 #include "program/translations.h"
 
@@ -167,6 +169,50 @@ class LanguageRulesTest : public QObject {
     QFETCH(int, count);
     QFETCH(QString, expected);
     QCOMPARE(text->fill(QCoreApplication::translate(text->context, text->source, nullptr, count), count), expected);
+  }
+
+  void errorBoxBeginsASentence_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("faceBox");
+    QTest::addColumn<QString>("faultBox");
+    QTest::addColumn<QString>("endedBox");
+    QTest::newRow("en") << "en"
+                        << "Cannot load card picture /x/card7.gif: not a regular file"
+                        << "Internal error: std::bad_alloc"
+                        << "Internal error: the program was ended";
+    QTest::newRow("C") << kCLocale << "Cannot load card picture /x/card7.gif: not a regular file"
+                       << "Internal error: std::bad_alloc"
+                       << "Internal error: the program was ended";
+    QTest::newRow("de") << "de"
+                        << "Kartenbild /x/card7.gif kann nicht geladen werden: keine reguläre Datei"
+                        << "Interner Fehler: std::bad_alloc"
+                        << "Interner Fehler: das Programm wurde beendet";
+    QTest::newRow("fr") << "fr"
+                        << French(
+                               "Impossible de charger l'image de carte /x/card7.gif~: ce n'est pas un fichier "
+                               "ordinaire")
+                        << French("Erreur interne~: std::bad_alloc")
+                        << French("Erreur interne~: le programme a été arrêté");
+    QTest::newRow("es") << "es"
+                        << "No se puede cargar la imagen de carta /x/card7.gif: no es un archivo normal"
+                        << "Error interno: std::bad_alloc"
+                        << "Error interno: el programa se terminó";
+  }
+
+  // Each fatal error's box begins with a capital, whatever its line begins
+  // with.
+  void errorBoxBeginsASentence() {
+    QFETCH(QString, faceBox);
+    QFETCH(QString, faultBox);
+    QFETCH(QString, endedBox);
+    const QString reason = QCoreApplication::translate("RegularFile", "not a regular file");
+    const QString face = QCoreApplication::translate("CardFace", "cannot load card picture %1: %2")
+                             .arg(QStringLiteral("/x/card7.gif"), reason);
+    QCOMPARE(ErrorBoxText(face), faceBox);
+    QCOMPARE(
+        ErrorBoxText(QCoreApplication::translate("Fault", "internal error: %1").arg(QStringLiteral("std::bad_alloc"))),
+        faultBox);
+    QCOMPARE(ErrorBoxText(QCoreApplication::translate("Fault", "internal error: the program was ended")), endedBox);
   }
 };
 

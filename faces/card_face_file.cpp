@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
+#include <limits>
 
 #include "faces/card_face_texts.h"
 #include "faces/gif_reader.h"
@@ -36,8 +38,13 @@ QImage ReadFace(const std::filesystem::path& path, QSize drawnPixels) {
     return FaceError(CardFaceTexts::tr("cannot load card picture %1: %2").arg(ShownPath(path), reason));
   };
   const auto tooLarge = [&](qint64 size) {
-    return failure(
-        CardFaceTexts::tr("the file is %1 bytes, more than the %2 of a card face").arg(size).arg(kMostFaceFileBytes));
+    // Qt counts plurals in an int: a size past it reads as a large count.
+    const int count = static_cast<int>(std::min<qint64>(size, std::numeric_limits<int>::max()));
+    //: Why a card picture cannot be read: %1 is the file's size in bytes, and the plural follows it; %2 is
+    //: the most bytes a card face may have.
+    return failure(CardFaceTexts::tr("the file is %1 bytes, more than the %2 of a card face", nullptr, count)
+                       .arg(size)
+                       .arg(kMostFaceFileBytes));
   };
   RegularFile file(path);
   if (!file.Error().isEmpty()) throw failure(file.Error());

@@ -197,7 +197,10 @@ std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanne
 QString Truncated() { return CardFaceTexts::tr("truncated: the file ends before its picture does"); }
 
 QString TooLarge(QSize declared, int mostSide) {
-  return CardFaceTexts::tr("the picture is %1 x %2 pixels, more than the %3 x %3 of a card face")
+  //: Why a card picture cannot be read: the picture is %1 pixels wide and %2 high, and the plural follows the
+  //: height, the number next to the word; a card face may be at most %3 x %3 pixels.
+  return CardFaceTexts::tr("the picture is %1 x %2 pixels, more than the %3 x %3 of a card face", nullptr,
+                           declared.height())
       .arg(declared.width())
       .arg(declared.height())
       .arg(mostSide);

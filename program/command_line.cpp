@@ -85,7 +85,7 @@ std::optional<int> RefuseWhatIsLeft() {
   const QStringList words = options.parser.positionalArguments();
   if (parsed && words.isEmpty()) return std::nullopt;
   if (!unknown.isEmpty()) {
-    return Refuse(CommandLine::tr("Unknown option '%1'.").arg(Echoed(unknown.first())), options);
+    return Refuse(CommandLine::tr("unknown option '%1'").arg(Echoed(unknown.first())), options);
   }
   if (!words.isEmpty()) {
     return Refuse(CommandLine::tr("unexpected argument '%1'").arg(Echoed(words.first())), options);

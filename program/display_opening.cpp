@@ -115,22 +115,30 @@ QString WaylandReason() {
   QString reason = display.isEmpty() ? DisplayOpening::tr("WAYLAND_DISPLAY is not set, and no compositor at %1")
                                      : DisplayOpening::tr("no compositor at %1");
   reason = reason.arg(socket);
-  if (!QFileInfo::exists(socket)) reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(ENOENT)));
-  return reason;
+  if (QFileInfo::exists(socket)) return reason;
+  //: A reason and, in brackets, the system's own word for it.
+  return DisplayOpening::tr("%1 (%2)").arg(reason, QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+// A window system's name and why it did not open.
+QString Part(const QString& system, const QString& reason) {
+  //: One window system tried: %1 is its name, as in "X11" or "Wayland", %2 why it did not open.
+  return DisplayOpening::tr("%1: %2").arg(system, reason);
 }
 
 // One platform's part of the report.
 QString Describe(const QString& platform) {
   const bool wayland = platform.startsWith(QLatin1String("wayland"));
   if (!Installed(platform)) {
-    if (wayland)
-      return QStringLiteral("Wayland: ") +
-             DisplayOpening::tr("Qt's Wayland plugin is not installed (package qt6-wayland)");
-    return platform + QStringLiteral(": ") + DisplayOpening::tr("no such Qt platform plugin");
+    if (wayland) {
+      return Part(QStringLiteral("Wayland"),
+                  DisplayOpening::tr("Qt's Wayland plugin is not installed (package qt6-wayland)"));
+    }
+    return Part(platform, DisplayOpening::tr("no such Qt platform plugin"));
   }
-  if (wayland) return QStringLiteral("Wayland: ") + WaylandReason();
-  if (platform == QLatin1String("xcb")) return QStringLiteral("X11: ") + X11Reason();
-  return platform + QStringLiteral(": ") + DisplayOpening::tr("it did not start");
+  if (wayland) return Part(QStringLiteral("Wayland"), WaylandReason());
+  if (platform == QLatin1String("xcb")) return Part(QStringLiteral("X11"), X11Reason());
+  return Part(platform, DisplayOpening::tr("it did not start"));
 }
 
 // Qt ends the program with a fatal message when no platform could start,
@@ -143,9 +151,12 @@ void HoldBack(QtMsgType type, const QMessageLogContext&, const QString&) {
   InstallTranslations(asked.programFolder);
   QStringList parts;
   for (const QString& platform : PlatformsTried()) parts.append(Describe(platform));
+  //: Between the parts of the report of a display that did not open, one for
+  //: each window system tried.
+  const QString between = DisplayOpening::tr("; ");
   //: An error that ends the game: %1 names each window system tried and why
   //: it did not open.
-  PrintError(DisplayOpening::tr("cannot open a display: %1").arg(parts.join(QStringLiteral("; "))));
+  PrintError(DisplayOpening::tr("cannot open a display: %1").arg(parts.join(between)));
   std::_Exit(EXIT_FAILURE);
 }
 

@@ -42,9 +42,18 @@ void PrintError(const QString& message) {
   std::fflush(stderr);
 }
 
+// A rule in place of a second text of every message in every catalogue, so
+// the line and the box cannot drift apart: Unicode's title case of the first
+// letter, which none of the game's languages tailors (Turkish would).
+QString ErrorBoxText(const QString& message) {
+  QString text = message;
+  if (!text.isEmpty()) text[0] = text[0].toTitleCase();
+  return text;
+}
+
 void FatalError(const QString& message) {
   PrintError(message);
-  ShowErrorBox(message);
+  ShowErrorBox(ErrorBoxText(message));
   // The game cannot go on; leave at once, as a run-time error does, without
   // unwinding through the handler that failed.
   std::_Exit(EXIT_FAILURE);

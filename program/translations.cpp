@@ -68,10 +68,12 @@ QString Install(const QLocale& locale, const char* catalogue, const QString& fol
 }  // namespace
 
 void InstallTranslations(const std::filesystem::path& programFolder) {
-  if (CLocale()) return;
-  const QString language = Install(QLocale::system(), kGameCatalogue, TranslationsFolder(programFolder));
-  // English is the game's own language, with an empty catalogue so that a
-  // player who puts it before another gets it; Qt's texts are English too.
+  const QString folder = TranslationsFolder(programFolder);
+  const QString language = CLocale() ? QString() : Install(QLocale::system(), kGameCatalogue, folder);
+  // English is the game's own language, with a catalogue of its plural forms
+  // alone: a player who puts it before another gets it, and the English game
+  // in any locale counts "1 card"; Qt's texts are English too.
+  if (language.isEmpty()) Install(QLocale(QLocale::English), kGameCatalogue, folder);
   if (language.isEmpty() || QLocale(language).language() == QLocale::English) return;
   Install(QLocale(language), kQtCatalogue, QtTranslationsFolder(programFolder));
 }

@@ -8,7 +8,9 @@ namespace zarimbo {
 // and Qt's own texts (the rules box's button, context menus, the command
 // line's standard options) in the same language. The language is the first
 // of the player's languages that the game has a translation for, English
-// included, so a player who puts English first gets the untranslated game.
+// included, so a player who puts English first gets the English game; with
+// none, or in the C locale, it is English, its plural forms from the English
+// catalogue.
 // The game's catalogues lie in the program's folder, or, installed on
 // Linux, with the system's data. Needs the application object, which owns
 // what it loads.

@@ -8,17 +8,25 @@
         <extracomment>An error that ends the game: %1 is the card picture&apos;s file, %2 why it cannot be read.</extracomment>
         <translation>Kartenbild %1 kann nicht geladen werden: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is %1 bytes, more than the %2 of a card face</source>
-        <translation>die Datei ist %1 Byte groß, mehr als die %2 eines Kartenbilds</translation>
+        <extracomment>Why a card picture cannot be read: %1 is the file&apos;s size in bytes, and the plural follows it; %2 is the most bytes a card face may have.</extracomment>
+        <translation>
+            <numerusform>die Datei ist %1 Byte groß; ein Kartenbild darf höchstens %2 Byte groß sein</numerusform>
+            <numerusform>die Datei ist %1 Byte groß; ein Kartenbild darf höchstens %2 Byte groß sein</numerusform>
+        </translation>
     </message>
     <message>
         <source>truncated: the file ends before its picture does</source>
         <translation>abgeschnitten: die Datei endet vor ihrem Bild</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>
-        <translation>das Bild ist %1 x %2 Pixel groß, mehr als die %3 x %3 eines Kartenbilds</translation>
+        <extracomment>Why a card picture cannot be read: the picture is %1 pixels wide and %2 high, and the plural follows the height, the number next to the word; a card face may be at most %3 x %3 pixels.</extracomment>
+        <translation>
+            <numerusform>das Bild ist %1 x %2 Pixel groß; ein Kartenbild darf höchstens %3 x %3 Pixel groß sein</numerusform>
+            <numerusform>das Bild ist %1 x %2 Pixel groß; ein Kartenbild darf höchstens %3 x %3 Pixel groß sein</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -104,12 +112,12 @@
         <translation>Eine Patience mit Karten, die als Pyramide liegen.</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unbekannte Option „%1“.</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
     </message>
 </context>
 <context>
@@ -154,6 +162,21 @@
         <source>cannot open a display: %1</source>
         <extracomment>An error that ends the game: %1 names each window system tried and why it did not open.</extracomment>
         <translation>keine Anzeige lässt sich öffnen: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A reason and, in brackets, the system&apos;s own word for it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One window system tried: %1 is its name, as in &quot;X11&quot; or &quot;Wayland&quot;, %2 why it did not open.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of the report of a display that did not open, one for each window system tried.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -242,7 +265,7 @@
     <message>
         <source>%1 no longer chosen</source>
         <extracomment>Said when the card chosen towards a pair is chosen no more. %1 is the card.</extracomment>
-        <translation>%1 nicht mehr gewählt</translation>
+        <translation>%1 nicht mehr ausgewählt</translation>
     </message>
     <message>
         <source>Stock: %1</source>
@@ -252,12 +275,7 @@
     <message>
         <source>The stock place is empty</source>
         <extracomment>Said when the stock place has been left without a card.</extracomment>
-        <translation>Keine Karte aufgedeckt</translation>
-    </message>
-    <message>
-        <source>%1 of %2 cards left</source>
-        <extracomment>Said after cards were removed: %1 is how many of the pyramid&apos;s %2 cards are left.</extracomment>
-        <translation>%1 von %2 Karten übrig</translation>
+        <translation>Der Platz der aufgedeckten Karte ist leer</translation>
     </message>
     <message>
         <source>%1 removed</source>
@@ -277,7 +295,7 @@
     <message>
         <source>%1 is covered</source>
         <extracomment>Said when a card that another card lies on is pressed. %1 is the card.</extracomment>
-        <translation>%1 ist verdeckt</translation>
+        <translation>%1 ist blockiert</translation>
     </message>
     <message>
         <source>Press %1 for a new game</source>
@@ -287,17 +305,12 @@
     <message>
         <source>%1 chosen</source>
         <extracomment>Said when a card is chosen as the first of a pair. %1 is the card.</extracomment>
-        <translation>%1 gewählt</translation>
+        <translation>%1 ausgewählt</translation>
     </message>
     <message>
         <source>The stock is empty</source>
         <extracomment>Said when the deck is pressed and no stock card is left to turn.</extracomment>
         <translation>Der Stapel ist leer</translation>
-    </message>
-    <message>
-        <source>New game. %1 cards</source>
-        <extracomment>Said when a new game has been dealt. %1 is the number of cards in the pyramid.</extracomment>
-        <translation>Neues Spiel. %1 Karten</translation>
     </message>
     <message>
         <source>Free, row %1, card %2</source>
@@ -307,12 +320,28 @@
     <message>
         <source>Covered, row %1, card %2</source>
         <extracomment>A pyramid card that a card of the row below still lies on: %1 is its row, %2 its place in the row.</extracomment>
-        <translation>Verdeckt, Reihe %1, Karte %2</translation>
+        <translation>Blockiert, Reihe %1, Karte %2</translation>
     </message>
     <message>
         <source>Stock place</source>
         <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
-        <translation>Aufgedeckte Karte</translation>
+        <translation>Platz der aufgedeckten Karte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 cards left</source>
+        <extracomment>Said after cards were removed: %n is how many of the pyramid&apos;s %1 cards are left.</extracomment>
+        <translation>
+            <numerusform>%n von %1 Karten übrig</numerusform>
+            <numerusform>%n von %1 Karten übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. %n cards</source>
+        <extracomment>Said when a new game has been dealt. %n is the number of cards in the pyramid.</extracomment>
+        <translation>
+            <numerusform>Neues Spiel. %n Karte</numerusform>
+            <numerusform>Neues Spiel. %n Karten</numerusform>
+        </translation>
     </message>
     <message>
         <source>, </source>
@@ -366,10 +395,13 @@
         <source>&amp;Rules</source>
         <translation>&amp;Regeln</translation>
     </message>
-    <message>
-        <source>Cards left %1</source>
-        <extracomment>The count label: how many of the pyramid&apos;s 28 cards are left.</extracomment>
-        <translation>Übrig: %1</translation>
+    <message numerus="yes">
+        <source>Cards left %n</source>
+        <extracomment>The count label: %n is how many of the pyramid&apos;s 28 cards are left.</extracomment>
+        <translation>
+            <numerusform>Übrig: %n</numerusform>
+            <numerusform>Übrig: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,17 +8,25 @@
         <extracomment>An error that ends the game: %1 is the card picture&apos;s file, %2 why it cannot be read.</extracomment>
         <translation>no se puede cargar la imagen de carta %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is %1 bytes, more than the %2 of a card face</source>
-        <translation>el archivo tiene %1 bytes, más que los %2 de una imagen de carta</translation>
+        <extracomment>Why a card picture cannot be read: %1 is the file&apos;s size in bytes, and the plural follows it; %2 is the most bytes a card face may have.</extracomment>
+        <translation>
+            <numerusform>el archivo tiene %1 byte; una imagen de carta no puede tener más de %2 bytes</numerusform>
+            <numerusform>el archivo tiene %1 bytes; una imagen de carta no puede tener más de %2 bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>truncated: the file ends before its picture does</source>
         <translation>truncado: el archivo termina antes que su imagen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>
-        <translation>la imagen tiene %1 x %2 píxeles, más que los %3 x %3 de una imagen de carta</translation>
+        <extracomment>Why a card picture cannot be read: the picture is %1 pixels wide and %2 high, and the plural follows the height, the number next to the word; a card face may be at most %3 x %3 pixels.</extracomment>
+        <translation>
+            <numerusform>la imagen mide %1 x %2 píxeles; una imagen de carta no puede medir más de %3 x %3 píxeles</numerusform>
+            <numerusform>la imagen mide %1 x %2 píxeles; una imagen de carta no puede medir más de %3 x %3 píxeles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -104,12 +112,12 @@
         <translation>Un solitario de cartas dispuestas en pirámide.</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opción desconocida «%1».</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
     </message>
 </context>
 <context>
@@ -154,6 +162,21 @@
         <source>cannot open a display: %1</source>
         <extracomment>An error that ends the game: %1 names each window system tried and why it did not open.</extracomment>
         <translation>no se puede abrir una pantalla: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A reason and, in brackets, the system&apos;s own word for it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One window system tried: %1 is its name, as in &quot;X11&quot; or &quot;Wayland&quot;, %2 why it did not open.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of the report of a display that did not open, one for each window system tried.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -252,12 +275,7 @@
     <message>
         <source>The stock place is empty</source>
         <extracomment>Said when the stock place has been left without a card.</extracomment>
-        <translation>No hay carta descubierta</translation>
-    </message>
-    <message>
-        <source>%1 of %2 cards left</source>
-        <extracomment>Said after cards were removed: %1 is how many of the pyramid&apos;s %2 cards are left.</extracomment>
-        <translation>Quedan %1 de %2 cartas</translation>
+        <translation>El espacio de la carta descubierta está vacío</translation>
     </message>
     <message>
         <source>%1 removed</source>
@@ -277,7 +295,7 @@
     <message>
         <source>%1 is covered</source>
         <extracomment>Said when a card that another card lies on is pressed. %1 is the card.</extracomment>
-        <translation>Carta tapada: %1</translation>
+        <translation>Carta bloqueada: %1</translation>
     </message>
     <message>
         <source>Press %1 for a new game</source>
@@ -295,11 +313,6 @@
         <translation>El mazo está vacío</translation>
     </message>
     <message>
-        <source>New game. %1 cards</source>
-        <extracomment>Said when a new game has been dealt. %1 is the number of cards in the pyramid.</extracomment>
-        <translation>Nueva partida. %1 cartas</translation>
-    </message>
-    <message>
         <source>Free, row %1, card %2</source>
         <extracomment>A pyramid card that may be played: %1 is its row from the top, %2 its place in the row from the left.</extracomment>
         <translation>Libre, fila %1, carta %2</translation>
@@ -307,12 +320,28 @@
     <message>
         <source>Covered, row %1, card %2</source>
         <extracomment>A pyramid card that a card of the row below still lies on: %1 is its row, %2 its place in the row.</extracomment>
-        <translation>Tapada, fila %1, carta %2</translation>
+        <translation>Bloqueada, fila %1, carta %2</translation>
     </message>
     <message>
         <source>Stock place</source>
         <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
-        <translation>Carta descubierta</translation>
+        <translation>Espacio de la carta descubierta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 cards left</source>
+        <extracomment>Said after cards were removed: %n is how many of the pyramid&apos;s %1 cards are left.</extracomment>
+        <translation>
+            <numerusform>Queda %n de %1 cartas</numerusform>
+            <numerusform>Quedan %n de %1 cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. %n cards</source>
+        <extracomment>Said when a new game has been dealt. %n is the number of cards in the pyramid.</extracomment>
+        <translation>
+            <numerusform>Nueva partida. %n carta</numerusform>
+            <numerusform>Nueva partida. %n cartas</numerusform>
+        </translation>
     </message>
     <message>
         <source>, </source>
@@ -366,10 +395,13 @@
         <source>&amp;Rules</source>
         <translation>&amp;Reglas</translation>
     </message>
-    <message>
-        <source>Cards left %1</source>
-        <extracomment>The count label: how many of the pyramid&apos;s 28 cards are left.</extracomment>
-        <translation>Quedan %1</translation>
+    <message numerus="yes">
+        <source>Cards left %n</source>
+        <extracomment>The count label: %n is how many of the pyramid&apos;s 28 cards are left.</extracomment>
+        <translation>
+            <numerusform>Queda %n</numerusform>
+            <numerusform>Quedan %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

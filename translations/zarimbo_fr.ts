@@ -8,17 +8,25 @@
         <extracomment>An error that ends the game: %1 is the card picture&apos;s file, %2 why it cannot be read.</extracomment>
         <translation>impossible de charger l&apos;image de carte %1&#xa0;: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is %1 bytes, more than the %2 of a card face</source>
-        <translation>le fichier fait %1 octets, plus que les %2 d&apos;une image de carte</translation>
+        <extracomment>Why a card picture cannot be read: %1 is the file&apos;s size in bytes, and the plural follows it; %2 is the most bytes a card face may have.</extracomment>
+        <translation>
+            <numerusform>le fichier fait %1 octet&#xa0;; une image de carte ne peut pas dépasser %2 octets</numerusform>
+            <numerusform>le fichier fait %1 octets&#xa0;; une image de carte ne peut pas dépasser %2 octets</numerusform>
+        </translation>
     </message>
     <message>
         <source>truncated: the file ends before its picture does</source>
         <translation>tronqué&#xa0;: le fichier s&apos;arrête avant la fin de son image</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>
-        <translation>l&apos;image fait %1 x %2 pixels, plus que les %3 x %3 d&apos;une image de carte</translation>
+        <extracomment>Why a card picture cannot be read: the picture is %1 pixels wide and %2 high, and the plural follows the height, the number next to the word; a card face may be at most %3 x %3 pixels.</extracomment>
+        <translation>
+            <numerusform>l&apos;image fait %1 x %2 pixels&#xa0;; une image de carte ne peut pas dépasser %3 x %3 pixels</numerusform>
+            <numerusform>l&apos;image fait %1 x %2 pixels&#xa0;; une image de carte ne peut pas dépasser %3 x %3 pixels</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -104,12 +112,12 @@
         <translation>Une réussite aux cartes disposées en pyramide.</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -154,6 +162,21 @@
         <source>cannot open a display: %1</source>
         <extracomment>An error that ends the game: %1 names each window system tried and why it did not open.</extracomment>
         <translation>impossible d&apos;ouvrir un affichage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A reason and, in brackets, the system&apos;s own word for it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One window system tried: %1 is its name, as in &quot;X11&quot; or &quot;Wayland&quot;, %2 why it did not open.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of the report of a display that did not open, one for each window system tried.</extracomment>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>
@@ -252,12 +275,7 @@
     <message>
         <source>The stock place is empty</source>
         <extracomment>Said when the stock place has been left without a card.</extracomment>
-        <translation>Aucune carte retournée</translation>
-    </message>
-    <message>
-        <source>%1 of %2 cards left</source>
-        <extracomment>Said after cards were removed: %1 is how many of the pyramid&apos;s %2 cards are left.</extracomment>
-        <translation>Il reste %1 cartes sur %2</translation>
+        <translation>L&apos;emplacement de la carte retournée est vide</translation>
     </message>
     <message>
         <source>%1 removed</source>
@@ -295,11 +313,6 @@
         <translation>Le talon est vide</translation>
     </message>
     <message>
-        <source>New game. %1 cards</source>
-        <extracomment>Said when a new game has been dealt. %1 is the number of cards in the pyramid.</extracomment>
-        <translation>Nouvelle partie. %1 cartes</translation>
-    </message>
-    <message>
         <source>Free, row %1, card %2</source>
         <extracomment>A pyramid card that may be played: %1 is its row from the top, %2 its place in the row from the left.</extracomment>
         <translation>Libre, rangée %1, carte %2</translation>
@@ -312,7 +325,23 @@
     <message>
         <source>Stock place</source>
         <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
-        <translation>Carte retournée</translation>
+        <translation>Emplacement de la carte retournée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 cards left</source>
+        <extracomment>Said after cards were removed: %n is how many of the pyramid&apos;s %1 cards are left.</extracomment>
+        <translation>
+            <numerusform>Il reste %n carte sur %1</numerusform>
+            <numerusform>Il reste %n cartes sur %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. %n cards</source>
+        <extracomment>Said when a new game has been dealt. %n is the number of cards in the pyramid.</extracomment>
+        <translation>
+            <numerusform>Nouvelle partie. %n carte</numerusform>
+            <numerusform>Nouvelle partie. %n cartes</numerusform>
+        </translation>
     </message>
     <message>
         <source>, </source>
@@ -366,10 +395,13 @@
         <source>&amp;Rules</source>
         <translation>&amp;Règles</translation>
     </message>
-    <message>
-        <source>Cards left %1</source>
-        <extracomment>The count label: how many of the pyramid&apos;s 28 cards are left.</extracomment>
-        <translation>Il en reste %1</translation>
+    <message numerus="yes">
+        <source>Cards left %n</source>
+        <extracomment>The count label: %n is how many of the pyramid&apos;s 28 cards are left.</extracomment>
+        <translation>
+            <numerusform>Il en reste %n</numerusform>
+            <numerusform>Il en reste %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -152,8 +152,8 @@ void Form1::CreateMenus() {
 PictureBox& Form1::Pic(int16_t index) { return *pic_.at(index); }
 
 void Form1::ShowCardsLeft(int16_t cardsLeft) {
-  //: The count label: how many of the pyramid's 28 cards are left.
-  lblLeft_->setText(tr("Cards left %1").arg(cardsLeft));
+  //: The count label: %n is how many of the pyramid's 28 cards are left.
+  lblLeft_->setText(tr("Cards left %n", nullptr, cardsLeft));
 }
 
 void Form1::ShowCard(int16_t index, CardNumber cardNumber) {

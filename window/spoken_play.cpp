@@ -35,8 +35,8 @@ QString StockShows(CardNumber card) {
 }
 
 QString CardsLeft(int16_t cardsLeft) {
-  //: Said after cards were removed: %1 is how many of the pyramid's %2 cards are left.
-  return SpokenPlay::tr("%1 of %2 cards left").arg(cardsLeft).arg(kPyramidCards);
+  //: Said after cards were removed: %n is how many of the pyramid's %1 cards are left.
+  return SpokenPlay::tr("%n of %1 cards left", nullptr, cardsLeft).arg(kPyramidCards);
 }
 
 // The cards named one after another: "A", "A and B", "A, B and C".
@@ -131,8 +131,8 @@ QString SayPress(const PressResult& press, const QString& howToStart) {
 }
 
 QString SayNewGame(const QStringList& focusedPlace) {
-  //: Said when a new game has been dealt. %1 is the number of cards in the pyramid.
-  return Sentences(QStringList{SpokenPlay::tr("New game. %1 cards").arg(kPyramidCards)} + focusedPlace);
+  //: Said when a new game has been dealt. %n is the number of cards in the pyramid.
+  return Sentences(QStringList{SpokenPlay::tr("New game. %n cards", nullptr, kPyramidCards)} + focusedPlace);
 }
 
 QString DescribePyramidSlot(int16_t slot, bool free) {

@@ -44,7 +44,7 @@ while IFS='|' read -r name arguments expected; do
     e2e_fail "$name: stderr begins '$(head -c 300 "$E2E_OUT.stderr")', not '$expected'"
   grep -q -- '--version' "$E2E_OUT.stderr" || e2e_fail "$name: no usage listing --version"
 done <<EOF_CASES
-an unknown option|--deal-for-me|zarimbo: Unknown option 'deal-for-me'.
+an unknown option|--deal-for-me|zarimbo: unknown option 'deal-for-me'
 an argument|saved-game|zarimbo: unexpected argument 'saved-game'
 a long argument|$long_word|zarimbo: unexpected argument '$(printf 'w%.0s' {1..40})...'
 EOF_CASES

@@ -28,9 +28,12 @@ while IFS='|' read -r case environment language; do
     [[ $seen == "$english" ]] || e2e_fail "$case: not the English of the C locale, but: $seen"
     continue
   fi
+  no_display=$(ts_text "$language" '%1: %2')
+  no_display=${no_display/\%1/X11}
+  no_display=${no_display/\%2/$(ts_text "$language" 'DISPLAY is not set')}
   for text in "$(ts_text "$language" 'A pyramid patience card game.')" \
-    "zarimbo: $(ts_text "$language" "Unknown option '%1'." | sed 's/%1/bogus/')" \
-    "zarimbo: $(ts_text "$language" 'cannot open a display: %1' | sed 's/%1//')X11: $(ts_text "$language" 'DISPLAY is not set')"; do
+    "zarimbo: $(ts_text "$language" "unknown option '%1'" | sed 's/%1/bogus/')" \
+    "zarimbo: $(ts_text "$language" 'cannot open a display: %1' | sed 's/%1//')$no_display"; do
     [[ $seen == *"$text"* ]] || e2e_fail "$case: '$text' is not in what the game says: $seen"
   done
   # Qt's own text in the help, from Qt's catalogue of the language.

@@ -28,7 +28,7 @@ exit_game=$(letter "$(translated 'E&xit')")
 help_menu=$(letter "$(translated '&Help')")
 rules=$(letter "$(translated '&Rules')")
 first_caption=$(translated 'Cards Left')
-count=$(translated 'Cards left %1')
+count=$(translated 'Cards left %n')
 rules_title=$(translated '%1 Rules')
 rules_title=${rules_title//%1/Zarimbo}
 
@@ -46,11 +46,11 @@ e2e_note "a click on the bottom row rewrites the label"
 # A king leaves at once; any other card is selected, and nothing leaves.
 counted() {
   local seen
-  seen=$(e2e_label "${count/\%1/28}" "${count/\%1/27}" "Cards left 28" "Cards left 27" "$first_caption")
+  seen=$(e2e_label "${count/\%n/28}" "${count/\%n/27}" "Cards left 28" "Cards left 27" "$first_caption")
   [[ $seen == 1 || $seen == 2 ]]
 }
 e2e_click_place 21
-e2e_poll 10 counted || e2e_fail "the label does not read '${count/\%1/28}' or '${count/\%1/27}'"
+e2e_poll 10 counted || e2e_fail "the label does not read '${count/\%n/28}' or '${count/\%n/27}'"
 
 e2e_note "Rules by Alt+$help_menu $rules"
 e2e_key "$E2E_MAIN" "alt+$help_menu" "$rules"

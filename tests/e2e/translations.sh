@@ -3,7 +3,8 @@
 # .ts files in $ZARIMBO_TS_DIR give them.
 
 # The translation of a text into a language; the text itself for English,
-# the game's own language.
+# the game's own language. Of a text with plural forms, the last: the one of
+# a count of many in each of the game's languages.
 ts_text() { # LANGUAGE SOURCE
   [[ $1 == en ]] && {
     echo "$2"
@@ -15,7 +16,8 @@ import xml.etree.ElementTree as ET
 
 for message in ET.parse(sys.argv[1]).getroot().iter("message"):
     if message.findtext("source") == sys.argv[2]:
-        print(message.findtext("translation"))
+        forms = message.findall("translation/numerusform")
+        print(forms[-1].text if forms else message.findtext("translation"))
         break
 else:
     sys.exit(f"{sys.argv[2]!r} is not in {sys.argv[1]}")

@@ -14,10 +14,11 @@ namespace {
 
 QString Wrapped(const QString& text) { return QStringLiteral("[[") + text + QStringLiteral("]]"); }
 
-// Copies the file element by element; each message's translation, and each
+// Copies the file element by element; each message's translation, or each
 // of its plural forms, becomes its wrapped source text.
 bool Translate(QXmlStreamReader& in, QXmlStreamWriter& out, const QString& language) {
   QString source;
+  bool numerus = false;
   while (!in.atEnd()) {
     in.readNext();
     if (in.isStartElement() && in.name() == QLatin1String("TS")) {
@@ -27,18 +28,18 @@ bool Translate(QXmlStreamReader& in, QXmlStreamWriter& out, const QString& langu
     } else if (in.isStartElement() && in.name() == QLatin1String("source")) {
       source = in.readElementText();
       out.writeTextElement(QStringLiteral("source"), source);
+    } else if (in.isStartElement() && in.name() == QLatin1String("translation") && numerus) {
+      // Its plural forms follow.
+      out.writeStartElement(QStringLiteral("translation"));
     } else if (in.isStartElement() &&
                (in.name() == QLatin1String("translation") || in.name() == QLatin1String("numerusform"))) {
-      const bool numerus = in.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-      out.writeStartElement(in.name().toString());
-      if (numerus) {
-        out.writeAttribute(QStringLiteral("numerus"), QStringLiteral("yes"));
-        continue;
-      }
+      const QString name = in.name().toString();
       in.readElementText(QXmlStreamReader::IncludeChildElements);
-      out.writeCharacters(Wrapped(source));
-      out.writeEndElement();
+      out.writeTextElement(name, Wrapped(source));
     } else if (in.isStartElement()) {
+      if (in.name() == QLatin1String("message")) {
+        numerus = in.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+      }
       out.writeStartElement(in.name().toString());
       out.writeAttributes(in.attributes());
     } else if (in.isEndElement()) {

@@ -1,7 +1,7 @@
 // The .ts files in translations/ as the game's catalogues are made from
 // them: each up to date with the sources, every text of a language the game
-// speaks translated, and each translation keeping its source's placeholders
-// and its one mnemonic.
+// speaks translated, and each translation, each plural form of it, keeping
+// its source's placeholders and its one mnemonic.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,7 +18,8 @@ namespace {
 struct Message {
   QString context;
   QString source;
-  QString translation;
+  // The translation, or each of its plural forms.
+  QStringList forms;
   // unfinished, vanished or obsolete; empty for a finished translation.
   QString type;
 };
@@ -31,18 +32,23 @@ std::optional<QList<Message>> ReadTs(const QString& path, QString& error) {
   }
   QList<Message> messages;
   QString context;
+  bool numerus = false;
   QXmlStreamReader xml(&file);
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == QLatin1String("name")) {
       context = xml.readElementText();
     } else if (xml.name() == QLatin1String("message")) {
+      numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
       messages.append({context, {}, {}, {}});
     } else if (xml.name() == QLatin1String("source")) {
       messages.last().source = xml.readElementText();
     } else if (xml.name() == QLatin1String("translation")) {
       messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
-      messages.last().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      // Plural forms follow as elements of their own.
+      if (!numerus) messages.last().forms = QStringList{xml.readElementText()};
+    } else if (xml.name() == QLatin1String("numerusform")) {
+      messages.last().forms.append(xml.readElementText());
     }
   }
   if (xml.hasError()) {
@@ -54,7 +60,8 @@ std::optional<QList<Message>> ReadTs(const QString& path, QString& error) {
 
 QSet<QString> Placeholders(const QString& text) {
   QSet<QString> found;
-  static const QRegularExpression kPlaceholder(QStringLiteral("%L?\\d+"));
+  // %n is a plural's count.
+  static const QRegularExpression kPlaceholder(QStringLiteral("%L?(\\d+|n)"));
   for (const QRegularExpressionMatch& match : kPlaceholder.globalMatch(text)) found.insert(match.captured());
   return found;
 }
@@ -107,11 +114,14 @@ class TsFilesTest : public QObject {
 
   void translated_data() {
     QTest::addColumn<QString>("language");
+    // English holds only plural forms, and they too are finished.
+    QTest::newRow("en") << "en";
     for (const QString& language : Languages()) QTest::newRow(qPrintable(language)) << language;
   }
 
-  // Every text has a finished translation that keeps the placeholders of
-  // its source and, where the source marks a mnemonic, marks one too.
+  // Every text has a finished translation, each of its plural forms one,
+  // that keeps the placeholders of its source and, where the source marks a
+  // mnemonic, marks one too.
   void translated() {
     QFETCH(QString, language);
     QString error;
@@ -120,11 +130,14 @@ class TsFilesTest : public QObject {
     QVERIFY(!messages->isEmpty());
     for (const Message& m : *messages) {
       const QString where = QStringLiteral("%1 '%2' in %3").arg(m.context, m.source, language);
-      QVERIFY2(m.type.isEmpty() && !m.translation.isEmpty(), qPrintable(where + " is not translated: " + m.type));
-      QVERIFY2(Placeholders(m.translation) == Placeholders(m.source),
-               qPrintable(where + " has other placeholders: " + m.translation));
-      QVERIFY2(Mnemonics(m.translation) == Mnemonics(m.source),
-               qPrintable(where + " has not the one mnemonic of its source: " + m.translation));
+      QVERIFY2(m.type.isEmpty() && !m.forms.isEmpty(), qPrintable(where + " is not translated: " + m.type));
+      for (const QString& translation : m.forms) {
+        QVERIFY2(!translation.isEmpty(), qPrintable(where + " is not translated: " + m.forms.join(" | ")));
+        QVERIFY2(Placeholders(translation) == Placeholders(m.source),
+                 qPrintable(where + " has other placeholders: " + translation));
+        QVERIFY2(Mnemonics(translation) == Mnemonics(m.source),
+                 qPrintable(where + " has not the one mnemonic of its source: " + translation));
+      }
     }
   }
 

@@ -107,6 +107,17 @@ void Spoken(QAccessibleInterface* accessible, const QString& where, QList<QPair<
   }
 }
 
+// The keys that press the stock place and the deck, as assistive technology
+// is told of them.
+QStringList PressKeys(const Form1& form) {
+  QStringList keys;
+  for (QWidget* place : {static_cast<QWidget*>(&Pic(form, kStockPlace)), static_cast<QWidget*>(&NewCard(form))}) {
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(place)->actionInterface();
+    keys += actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+  }
+  return keys;
+}
+
 }  // namespace
 
 class TranslatedWindowTest : public QObject {
@@ -123,6 +134,7 @@ class TranslatedWindowTest : public QObject {
       englishMenus_ = MenuTexts(*form);
       englishLabel_ = lblLeft(*form).text();
       englishRules_ = RulesBox(*form);
+      englishKeys_ = PressKeys(*form);
     }
     englishQt_ = QtContextMenu();
     InstallTranslations(ProgramFolder());
@@ -230,6 +242,20 @@ class TranslatedWindowTest : public QObject {
     }
   }
 
+  // The keys named to assistive technology are named as Qt names them in
+  // the language, which the pseudo-translation leaves in English.
+  void keyNamesInTheGamesLanguage() {
+    const QStringList keys = PressKeys(*form_);
+    QCOMPARE(keys.size(), englishKeys_.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+      if (pseudo_) {
+        QCOMPARE(keys[i], englishKeys_[i]);
+      } else {
+        QVERIFY2(keys[i] != englishKeys_[i], qPrintable(keys[i] + " is left in English"));
+      }
+    }
+  }
+
   // After a deal and a click, which rewrites the label and names the cards:
   // every text on the table, in the menus and told to assistive technology
   // is wrapped. Only the program's name is the same in every language.
@@ -260,6 +286,7 @@ class TranslatedWindowTest : public QObject {
   QString englishLabel_;
   QStringList englishRules_;
   QStringList englishQt_;
+  QStringList englishKeys_;
   std::unique_ptr<Form1> form_;
 };
 

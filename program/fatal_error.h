@@ -4,7 +4,8 @@
 
 namespace zarimbo {
 
-// Writes one line to standard error, headed by the command's name.
+// Writes one line to standard error, headed by the command's name, with
+// each control character of the message escaped (ControlsEscaped).
 void PrintError(const QString& message);
 
 // Ends the program the way a run-time error does: the message on standard

@@ -21,8 +21,10 @@ JOBS ?= $(shell nproc)
 
 all: build
 
+# Installs what the commands asked for need: `make run` only what building
+# and running take, `make test` every package.
 deps:
-	@./scripts/install-deps.sh
+	@./scripts/install-deps.sh $(or $(MAKECMDGOALS),all)
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "program/fatal_error.h"
+#include "program/terminal_escapes.h"
 #include "program/translations.h"
 #include "program/version.h"
 
@@ -37,7 +38,7 @@ struct Parser {
 QString Echoed(const QString& word) {
   QString shown;
   for (const QChar c : word.left(kMostEchoed)) {
-    shown += c.isPrint() ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    shown += c.isPrint() ? QString(c) : EscapedCharacter(c);
   }
   return word.size() > kMostEchoed ? shown + QStringLiteral("...") : shown;
 }

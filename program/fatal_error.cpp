@@ -10,6 +10,7 @@
 #include <windows.h>
 #endif
 
+#include "program/terminal_escapes.h"
 #include "program/version.h"
 
 namespace zarimbo {
@@ -37,8 +38,10 @@ void ShowErrorBox(const QString& message) {
 
 }  // namespace
 
+// A name in the message, of a file or a folder, may hold any character but
+// the slash: escaped, it neither breaks the line nor drives the terminal.
 void PrintError(const QString& message) {
-  std::fprintf(stderr, "%s: %s\n", kCommandName, qUtf8Printable(message));
+  std::fprintf(stderr, "%s: %s\n", kCommandName, qUtf8Printable(ControlsEscaped(message)));
   std::fflush(stderr);
 }
 

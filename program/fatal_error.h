@@ -4,7 +4,8 @@
 
 namespace zarimbo {
 
-// Writes one line to standard error, headed by the command's name.
+// Writes one line to standard error, headed by the command's name, with
+// each control character of the message escaped (ControlsEscaped).
 void PrintError(const QString& message);
 
 // What the error box says of a message written to standard error: the same

@@ -17,8 +17,21 @@ sources() {
   fi
 }
 
+# The sources keep the style of Debian 12's clang-format; another major
+# version formats some lines otherwise, and the check would then name files
+# that are formatted. It is said, and the formatter run all the same.
+written_for=14
+say_version() {
+  local version
+  version=$(clang-format --version 2>/dev/null | sed -n 's/.*clang-format version \([0-9]*\)\..*/\1/p' || true)
+  [[ $version != "$written_for" ]] || return 0
+  echo "format.sh: written for clang-format $written_for, but the clang-format on the PATH is" \
+    "${version:-of a version it does not name}${version:+.x}: it may format otherwise" >&2
+}
+
 case ${1:-} in
   --check)
+    say_version
     # clang-format names each file it would change, and fails on a file it
     # would change or cannot read; any failure of its own fails the check
     # as well, with what it said.
@@ -36,7 +49,10 @@ case ${1:-} in
       exit 1
     fi
     ;;
-  "") sources | xargs -0 clang-format --style=file -i ;;
+  "")
+    say_version
+    sources | xargs -0 clang-format --style=file -i
+    ;;
   *)
     echo "usage: $0 [--check]" >&2
     exit 2

@@ -3,7 +3,8 @@
 # the way named by $1. Dealing until card 7 comes up, the game must report
 # the file on stderr, with the reason $2 if one is given, in one line and
 # nothing more, and in an error box, and end with status 1 once the box is
-# closed: no hang, no crash.
+# closed: no hang, no crash. The ways *_in_folder leave card7.gif out of a
+# folder whose name holds a control character, which the report escapes.
 spoilt=${1:?which way to spoil card7.gif}
 reason=${2:-}
 # Root reads any file, so for an unreadable card the game runs as user nobody
@@ -17,9 +18,18 @@ source "$(dirname "$0")/deals.sh"
 
 e2e_start_display
 
+# The game's folder's name, and the name as the report must show it:
+# escaped as the command line escapes a refused word, so that the report
+# stays one line and the terminal takes no byte of it for a command.
+folder=game shown_folder=game
+case $spoilt in
+  newline_in_folder) folder=$'game\nnext line' shown_folder='game\u000anext line' ;;
+  escape_in_folder) folder=$'game\e[31mred' shown_folder='game\u001b[31mred' ;;
+  return_in_folder) folder=$'game\rback' shown_folder='game\u000dback' ;;
+esac
 # A copy of the game with its own folder: the game reads its cards beside
 # itself, with links resolved, so the program is copied, not linked.
-game=$E2E_DIR/game
+game=$E2E_DIR/$folder
 mkdir "$game"
 cp "$ZARIMBO_PROGRAM" "$game/zarimbo"
 cp "$E2E_FACES"/card{1..52}.gif "$E2E_FACES/card.wav" "$game/"
@@ -27,7 +37,7 @@ chmod 644 "$game"/card*.gif "$game/card.wav"
 card=$game/card7.gif
 as_player=()
 case $spoilt in
-  missing) rm "$card" ;;
+  missing | *_in_folder) rm "$card" ;;
   truncated) head -c 20 "$E2E_FACES/card7.gif" >"$card" ;;
   half) head -c $(($(stat -c %s "$E2E_FACES/card7.gif") / 2)) "$E2E_FACES/card7.gif" >"$card" ;;
   # A screen of 5792 x 5792 pixels around a picture of one: 38 bytes that
@@ -63,7 +73,12 @@ esac
 e2e_start_program "${as_player[@]}" "$game/zarimbo"
 e2e_wait_table
 
-e2e_deal_until_fault "$card"
+# The report of a folder with a control character in its name is waited for
+# by its start, which comes before the character: the check below holds it
+# to the name as it must be shown.
+report_start=$card
+[[ $folder == "$shown_folder" ]] || report_start=$E2E_DIR/
+e2e_deal_until_fault "$report_start"
 e2e_note "card 7 came up in deal $E2E_DEALS"
 
 e2e_poll 10 e2e_error_box || e2e_fail "no error box within 10 s"
@@ -75,8 +90,10 @@ e2e_wait_exit 10
 
 reports=$(grep -c 'cannot load card picture' "$E2E_OUT.stderr")
 ((reports == 1)) || e2e_fail "$reports reports of a card picture instead of one"
-grep -qF "zarimbo: cannot load card picture $card: $reason" "$E2E_OUT.stderr" ||
-  e2e_fail "the report does not name $card and the reason ${reason:-}: $(grep 'cannot load' "$E2E_OUT.stderr")"
+shown_card=$E2E_DIR/$shown_folder/card7.gif
+grep -qF "zarimbo: cannot load card picture $shown_card: $reason" "$E2E_OUT.stderr" ||
+  e2e_fail "the report does not name $shown_card and the reason ${reason:-}: $(grep -A1 'cannot load' "$E2E_OUT.stderr" | cat -v)"
+! grep -q $'[\e\r]' "$E2E_OUT.stderr" || e2e_fail "a control character reached stderr raw: $(cat -v "$E2E_OUT.stderr")"
 ! grep -q 'qt\.gui\.imageio' "$E2E_OUT.stderr" ||
   e2e_fail "Qt's image reader wrote $(grep -c 'qt\.gui\.imageio' "$E2E_OUT.stderr") lines besides the report"
 e2e_note "$(grep 'cannot load' "$E2E_OUT.stderr")"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game's command line: --help and --version answer without a display and
 # end with status 0, an unknown option or argument left once Qt has taken
-# its own gives one line and the usage and status 2, and Qt's own options
-# still reach Qt.
+# its own gives one line and the usage and status 2, Qt's own options
+# still reach Qt, and the game opens with its standard streams closed.
 source "$(dirname "$0")/session.sh"
 
 version=${ZARIMBO_VERSION:?the version the build gave the game}
@@ -47,6 +47,8 @@ done <<EOF_CASES
 an unknown option|--deal-for-me|zarimbo: unknown option 'deal-for-me'
 an argument|saved-game|zarimbo: unexpected argument 'saved-game'
 a long argument|$long_word|zarimbo: unexpected argument '$(printf 'w%.0s' {1..40})...'
+an argument of 40 characters, echoed whole|$(printf 'w%.0s' {1..40})|zarimbo: unexpected argument '$(printf 'w%.0s' {1..40})'
+an argument of 41 characters, echoed short|$(printf 'w%.0s' {1..41})|zarimbo: unexpected argument '$(printf 'w%.0s' {1..40})...'
 EOF_CASES
 e2e_note "a word with a control character"
 e2e_start_program "$ZARIMBO_PROGRAM" $'bell\a'
@@ -79,4 +81,19 @@ e2e_wait_table
 e2e_probe close "$E2E_MAIN"
 e2e_wait_exit 10
 ((E2E_STATUS == 0)) || e2e_fail "the game opened with -display ended with status $E2E_STATUS"
+
+# Some launchers start the game with standard streams closed; the window
+# must open all the same, and the game end as it does otherwise.
+while IFS='|' read -r name closed; do
+  e2e_note "$name"
+  e2e_start_program bash -c "exec \"\$0\" $closed" "$ZARIMBO_PROGRAM"
+  e2e_wait_table
+  e2e_probe close "$E2E_MAIN"
+  e2e_wait_exit 10
+  ((E2E_STATUS == 0)) || e2e_fail "$name: the game ended with status $E2E_STATUS"
+done <<'EOF_CASES'
+standard error closed|2>&-
+standard input and output closed|<&- >&-
+all three closed|<&- >&- 2>&-
+EOF_CASES
 echo "PASS"

@@ -2,6 +2,7 @@
 # A fault inside a handler, planted by $ZARIMBO_FAULTY_GAME in the cue of a
 # turn: the game must report it in one line on stderr and in an error box,
 # and end with status 1 once the box is closed, not abort with a core dump.
+# A fault on a thread of its own ends the game the same way, without a box.
 source "$(dirname "$0")/session.sh"
 
 fault=${1:?which fault to plant}
@@ -19,9 +20,16 @@ error_box() {
   box=$(e2e_windows '^Zarimbo$' | grep -vx "$E2E_MAIN" | head -n 1)
   [[ -n $box ]]
 }
-e2e_poll 10 error_box || e2e_fail "no error box within 10 s"
-e2e_key "$box" Return
-e2e_wait_exit 10
+if [[ $fault == off_thread ]]; then
+  # Only the window's thread may show the box: a fault on another thread ends
+  # the game at once, with its line alone. A box shown there would keep the
+  # game from ending, or crash it.
+  e2e_wait_exit 10
+else
+  e2e_poll 10 error_box || e2e_fail "no error box within 10 s"
+  e2e_key "$box" Return
+  e2e_wait_exit 10
+fi
 ((E2E_STATUS == 1)) || e2e_fail "the game ended with status $E2E_STATUS, not 1"
 expected="zarimbo: internal error: $report"
 [[ $(<"$E2E_OUT.stderr") == "$expected" ]] ||

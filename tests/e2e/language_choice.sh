@@ -52,6 +52,7 @@ English before German|LANG=de_DE.UTF-8 LANGUAGE=en_GB:de|en
 C, whatever LANGUAGE says|LC_ALL=C LANGUAGE=de|en
 C.UTF-8, whatever LANGUAGE says|LANG=C.UTF-8 LANGUAGE=fr|en
 POSIX|LANG=POSIX|en
+POSIX, whatever LANGUAGE says|LANG=POSIX LANGUAGE=de|en
 no locale at all|LANGUAGE=|en
 EOF
 echo "PASS"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # When no display opens, the game says so in one line that names each
 # platform Qt tried and why it failed, and ends with status 1, without an
-# abort's core dump. When Qt falls back from one platform to one that opens,
-# nothing at all is written.
+# abort's core dump, with a control character in a name it gives escaped.
+# When Qt falls back from one platform to one that opens, nothing at all is
+# written.
 source "$(dirname "$0")/session.sh"
 
 # A display number no X server holds: no lock file, no socket.
@@ -46,17 +47,22 @@ hide_wayland_or_skip() {
   require_tools unshare
 }
 
+# The game started by run_game must end with status 1 and the one line
+# whose end is given, and write nothing to stdout.
+expect_report() { # NAME REASONS
+  e2e_wait_exit 30
+  ((E2E_STATUS == 1)) || e2e_fail "$1: the game ended with status $E2E_STATUS, not 1"
+  [[ ! -s $E2E_OUT.stdout ]] || e2e_fail "$1: the game wrote to stdout: $(head -c 300 "$E2E_OUT.stdout")"
+  said=$(<"$E2E_OUT.stderr")
+  [[ $said == "zarimbo: cannot open a display: $2" ]] || e2e_fail "$1: stderr is not the one line expected: $said"
+}
+
 while IFS='|' read -r name plugins settings expected; do
   e2e_note "$name"
   [[ $plugins == with_wayland ]] || hide_wayland_or_skip
   # shellcheck disable=SC2086 # the settings are words
   run_game "$plugins" $settings
-  e2e_wait_exit 30
-  ((E2E_STATUS == 1)) || e2e_fail "$name: the game ended with status $E2E_STATUS, not 1"
-  [[ ! -s $E2E_OUT.stdout ]] || e2e_fail "$name: the game wrote to stdout: $(head -c 300 "$E2E_OUT.stdout")"
-  said=$(<"$E2E_OUT.stderr")
-  [[ $said == "zarimbo: cannot open a display: ${expected//@RUNTIME@/$runtime}" ]] ||
-    e2e_fail "$name: stderr is not the one line expected: $said"
+  expect_report "$name" "${expected//@RUNTIME@/$runtime}"
 done <<EOF_CASES
 no display named|with_wayland|-|X11: DISPLAY is not set
 an X display nobody holds|with_wayland|DISPLAY=:$absent|X11: cannot connect to the X server at DISPLAY :$absent
@@ -68,6 +74,15 @@ no Wayland plugin, asked for|no_wayland|QT_QPA_PLATFORM=wayland|Wayland: Qt's Wa
 no Wayland plugin, a Wayland session|no_wayland|XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-0|Wayland: Qt's Wayland plugin is not installed (package qt6-wayland); X11: DISPLAY is not set
 a platform Qt does not have|with_wayland|QT_QPA_PLATFORM=nosuch|nosuch: no such Qt platform plugin
 EOF_CASES
+
+# A folder named with a control character, escaped as the command line
+# escapes a refused word, so that the report stays one line.
+e2e_note "a runtime folder with a newline in its name"
+odd_runtime=$E2E_DIR/wayland$'\n'runtime
+mkdir -m 700 "$odd_runtime"
+run_game with_wayland QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$odd_runtime" WAYLAND_DISPLAY=wayland-9
+expect_report "a runtime folder with a newline in its name" \
+  "Wayland: no compositor at $E2E_DIR/wayland\u000aruntime/wayland-9 (No such file or directory)"
 
 # Falling back to X11 that opens: a normal start, with nothing on stderr.
 e2e_start_display

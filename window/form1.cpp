@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <vector>
 
+#include "faces/card_back.h"
 #include "faces/card_face_file.h"
 #include "game/pyramid.h"
 #include "window/announcer.h"
@@ -79,7 +80,7 @@ void Form1::CreateTable() {
   }
   newCard_ = new PictureBox(table_, kDeckWidth, kDeckHeight, PictureBox::Fit::NaturalSize);
   newCard_->Move(kDeckLeft, kDeckTop);
-  newCard_->SetPicture([](QSize) { return QImage(QStringLiteral(":/card_back.gif")); });
+  newCard_->SetPicture([](QSize) { return CardBack(); });
   newCard_->SetEnabled(false);
   newCard_->setAccessibleName(tr("Deck"));
 

@@ -181,8 +181,8 @@ std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanne
 
 QString Truncated() { return CardFaceTexts::tr("truncated: the file ends before its picture does"); }
 
-// What the game said of such a file while Qt's GIF reader read it, in Qt's
-// words and from Qt's catalogues, so that it still says it in every
+// A file that is no card face, in the words of Qt's own image reader and
+// from Qt's catalogues, so that it reads as Qt's reader says it in every
 // language. The words are named apart from the call, for lupdate to leave
 // them to Qt's catalogues.
 constexpr char kQtReaderContext[] = "QImageReader";

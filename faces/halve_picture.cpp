@@ -41,11 +41,12 @@ QImage HalveIndexedPicture(std::span<const std::uint8_t* const> rows, int width,
     spread[i] = Spread(alpha ? qPremultiply(colours[i]) : colours[i]);
   }
   QImage half(QSize(width, height) / 2, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-  for (int y = 0; y < half.height(); ++y) {
+  const int halfWidth = width / 2;
+  for (int y = 0; y < height / 2; ++y) {
     const std::uint8_t* top = rows[static_cast<std::size_t>(2 * y)];
     const std::uint8_t* bottom = rows[static_cast<std::size_t>(2 * y + 1)];
     auto* out = reinterpret_cast<QRgb*>(half.scanLine(y));
-    for (int x = 0; x < half.width(); ++x) {
+    for (int x = 0; x < halfWidth; ++x) {
       // A 2 x 2 of one colour, as most of a card face is, halves to it.
       const std::uint8_t first = top[2 * x];
       if (first == top[2 * x + 1] && first == bottom[2 * x] && first == bottom[2 * x + 1]) {

@@ -73,7 +73,7 @@ class CardFaceFileTest : public QObject {
     watchdog.join();
     QVERIFY2(!heldUp, "a read opened the pipe and waited on it");
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
-    for (const QString& name : {"card9.gif", "swapped.gif"}) QFile::remove(BesideTest(name));
+    for (const char* name : {"card9.gif", "swapped.gif"}) QFile::remove(BesideTest(name));
   }
 
   // A face that cannot be shown whole and at a bounded cost is refused with

@@ -34,8 +34,8 @@ class RegularFileTest : public QObject {
     QVERIFY(folder_.isValid());
     // Another user must reach the files inside, so that their own modes
     // decide whether they can be read.
-    QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                      QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(
+        folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
   }
 
   void opensOnlyARegularFile_data() {

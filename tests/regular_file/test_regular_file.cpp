@@ -67,6 +67,7 @@ class RegularFileTest : public QObject {
     QFETCH(bool, throughLink);
     QFETCH(QString, error);
     const QString target = Make(kind, QTest::currentDataTag());
+    QVERIFY2(!target.isEmpty(), "the file under test cannot be made");
     QString path = target;
     if (throughLink) {
       path = folder_.filePath(QString("link to ") + QTest::currentDataTag());

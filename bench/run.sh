@@ -6,7 +6,8 @@
 #
 #   bench/run.sh            (or: make bench)
 #
-# ZARIMBO_BENCH_BUILD names the build folder (build-bench),
+# ZARIMBO_BENCH_BUILD names the build folder (build-bench), JOBS the jobs
+# that build it (as many as there are cores),
 # ZARIMBO_BENCH_RUNS the start-ups of each program (20), and
 # ZARIMBO_BENCH_FRAME_RUNS the inputs timed to their frames (21).
 set -euo pipefail
@@ -27,11 +28,11 @@ for tool in cmake Xvfb xdotool; do
 done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZARIMBO_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zarimbo floor_window first_frame input_to_frame bench_new_game bench_clicks \
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target zarimbo floor_window first_frame input_to_frame bench_new_game bench_clicks \
   memory_new_games >/dev/null
 
 figures=$(mktemp)
-trap 'rm -f "$figures"' EXIT
+trap 'rm -f "$figures" "$figures.results"' EXIT
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 # The processors' time counters: all of it, and the share a hypervisor gave
 # to other machines (steal).
@@ -69,5 +70,6 @@ echo "bench: memory" >&2
 read -r total_end steal_end <<<"$(cpu_times)"
 echo "machine_load_end $(load)" >>"$figures"
 echo "machine_steal_percent $(((steal_end - steal_start) * 100 / (total_end - total_start)))" >>"$figures"
-"$here/write_results.sh" "$figures" >"$results"
+"$here/write_results.sh" "$figures" "$results" >"$figures.results"
+mv "$figures.results" "$results"
 echo "bench: wrote $results" >&2

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Writes RESULTS.md, on standard output, from the "name value" lines that
 # the benchmarks printed: each figure beside its floor or budget, the ratio,
-# and whether the goal is met.
+# and whether the goal is met. The choice of the card reader, measured once
+# against a candidate that is no longer built, is carried over as it stands
+# from the results before, if they are given.
 #
-#   bench/write_results.sh FIGURES-FILE
+#   bench/write_results.sh FIGURES-FILE [RESULTS-BEFORE]
 set -euo pipefail
 
 declare -A f
 while read -r name value; do f[$name]=$value; done <"${1:?the figures file}"
+before=${2:-}
+reader_heading="## Choosing the card reader"
 
 # A click may cost this many times the bare decoding of a face, and this
 # much more.
@@ -179,6 +183,12 @@ cat <<EOF
 - Waiting and memory: the real game, typed to with xdotool, its threads read
   from /proc; and a window on the offscreen platform dealt 100 times.
 
+EOF
+# The section from its heading to the next one.
+if [[ -n $before && -f $before ]]; then
+  awk -v heading="$reader_heading" '$0 == heading { on = 1; print; next } on && /^## / { exit } on' "$before"
+fi
+cat <<EOF
 ## Reproduce
 
     make bench

@@ -28,9 +28,12 @@ std::filesystem::path CardPicturePath(const std::filesystem::path& programFolder
   return programFolder / CardFaceFileName(cardNumber);
 }
 
-// The size is checked before a byte is read, and the reading stops past the
-// bound, in case the file grows meanwhile: a face of a gigabyte fails at
-// once.
+// The faces are 142 x 190 pixels, twice their place: the bounds leave room
+// for faces drawn more than twice as fine again, while 28 faces at both
+// bounds still deal well within a second and 200 MiB. LZW gives at most 12
+// bits a pixel, so the largest picture fits in 384 KiB. The size is checked
+// before a byte is read, and the reading stops past the bound, in case the
+// file grows meanwhile: a face of a gigabyte fails at once.
 QImage ReadFace(const std::filesystem::path& path, QSize drawnPixels) {
   const auto failure = [&](const QString& reason) {
     //: An error that ends the game: %1 is the card picture's file, %2 why it

@@ -16,11 +16,7 @@ inline std::string CardFaceFileName(CardNumber cardNumber) { return "card" + std
 
 // The largest picture that a card face may declare, each way, and the
 // largest file that may hold one; past either the face is refused unread.
-// The faces are 142 x 190 pixels, twice their place; this leaves room for
-// faces drawn more than twice as fine again, while 28 faces at both bounds
-// still deal well within a second and 200 MiB. Every GIF within the
-// picture's bound fits in the file's: LZW gives at most 12 bits a pixel,
-// 384 KiB for the largest.
+// Every GIF within the picture's bound fits in the file's.
 inline constexpr int kMostFaceSide = 512;
 inline constexpr qint64 kMostFaceFileBytes = 512 * 1024;
 
@@ -37,7 +33,8 @@ std::filesystem::path CardPicturePath(const std::filesystem::path& programFolder
 // The card's face, read afresh from its file, for a place of drawnPixels
 // screen pixels: halved to them where that is how the place shows it, at
 // its own size otherwise. Throws FaceError when the file is missing, is no
-// regular file, is past the bounds above or is not a whole readable GIF.
+// regular file, is past the bounds above or is not a whole GIF of a card
+// face's shape, as ReadGif reads one.
 QImage ReadFace(const std::filesystem::path& path, QSize drawnPixels = {});
 
 }  // namespace zarimbo

@@ -2,10 +2,8 @@
 
 #include <gif_lib.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QImageIOHandler>
-#include <QImageReader>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -26,9 +24,6 @@ namespace {
 constexpr int kControlLength = 4;
 constexpr GifByteType kHasTransparency = 0x01;
 constexpr int kTransparentIndexAt = 4;
-// Qt's reader fills the rows of an interlaced picture of fewer rows in an
-// order of its own.
-constexpr int kFewestInterlacedRows = 5;
 // The rows of an interlaced picture come in four passes: where each starts
 // and how far apart its rows are.
 constexpr std::array<int, 4> kPassStart{0, 4, 2, 1};
@@ -62,27 +57,15 @@ struct GifCloser {
 };
 using GifFile = std::unique_ptr<GifFileType, GifCloser>;
 
-// Qt's reader on the same bytes, for everything giflib does not take.
-GifPicture ReadWithQt(const QByteArray& bytes) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "gif");
-  // A file of any other kind is an error, not a picture to guess at.
-  reader.setDecideFormatFromContent(false);
-  GifPicture result{reader.read(), {}};
-  if (result.picture.isNull()) result.error = reader.errorString();
-  return result;
-}
-
 // The first picture of a GIF as giflib finds it: its frame, the colour
-// indices of its pixels, and whether both readers read it alike.
+// indices of its pixels, and whether it is of a card face's shape.
 struct Scanned {
   GifImageDesc frame{};
   const ColorMapObject* table = nullptr;
   // The index of the transparent colour, -1 for none.
   int transparent = -1;
-  // False where Qt reads an extension in a way of its own.
+  // False once an extension other than a standard graphic control block
+  // comes before the frame.
   bool plain = true;
   // Left uninitialised until giflib fills them: zeroing them first costs a
   // card face a pass of its own.
@@ -90,13 +73,14 @@ struct Scanned {
   std::size_t count = 0;
 };
 
-// Why a scan ends without a picture that giflib can give.
-enum class ScanEnd { TooLarge, Truncated, ToQt };
+// Why a scan ends without a picture.
+enum class ScanEnd { TooLarge, Truncated, Unreadable };
 
 bool RanOut(const GifFileType* gif) { return gif->Error == D_GIF_ERR_READ_FAILED; }
 
-// Reads one extension; only a graphic control block of the standard length,
-// alone in its extension, is read alike by both readers.
+// Reads one extension. A card face has none but a graphic control block of
+// the standard length, alone in its extension: any other, which readers
+// read each in a way of its own, makes the GIF no card face's.
 bool ReadExtension(GifFileType* gif, Scanned& scanned) {
   int code = 0;
   GifByteType* block = nullptr;
@@ -133,41 +117,42 @@ std::variant<Scanned, ScanEnd> Scan(GifFileType* gif, int mostSide, QSize& decla
   Scanned scanned;
   for (;;) {
     GifRecordType record = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif, &record) == GIF_ERROR) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::ToQt;
+    if (DGifGetRecordType(gif, &record) == GIF_ERROR) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Unreadable;
     if (record == IMAGE_DESC_RECORD_TYPE) break;
-    if (record != EXTENSION_RECORD_TYPE) return ScanEnd::ToQt;
-    if (!ReadExtension(gif, scanned)) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::ToQt;
+    if (record != EXTENSION_RECORD_TYPE) return ScanEnd::Unreadable;
+    if (!ReadExtension(gif, scanned)) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Unreadable;
   }
-  if (DGifGetImageDesc(gif) == GIF_ERROR) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::ToQt;
+  if (DGifGetImageDesc(gif) == GIF_ERROR) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Unreadable;
   scanned.frame = gif->Image;
   declared = QSize(scanned.frame.Width, scanned.frame.Height);
   if (declared.width() > mostSide || declared.height() > mostSide) return ScanEnd::TooLarge;
-  if (declared.isEmpty()) return ScanEnd::ToQt;
+  if (declared.isEmpty()) return ScanEnd::Unreadable;
   scanned.table = scanned.frame.ColorMap != nullptr ? scanned.frame.ColorMap : gif->SColorMap;
   const auto width = static_cast<std::size_t>(declared.width());
   scanned.count = width * static_cast<std::size_t>(declared.height());
   scanned.pixels = std::make_unique_for_overwrite<GifPixelType[]>(scanned.count);
   for (int y = 0; y < declared.height(); ++y) {
     if (DGifGetLine(gif, scanned.pixels.get() + width * static_cast<std::size_t>(y), declared.width()) == GIF_ERROR) {
-      return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::ToQt;
+      return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Unreadable;
     }
   }
   return scanned;
 }
 
-// The picture from giflib's pixels, when the GIF is of the plain shape that
-// both readers read alike: one frame filling the whole screen, a colour
-// table, and every pixel a colour of the table.
+// The picture from giflib's pixels, when the GIF is of a card face's shape:
+// one frame filling the whole screen, a colour table, and every pixel a
+// colour of the table. GIF leaves the rest of a screen that a frame does not
+// fill, and a pixel past a short table, to each reader: the game reads no
+// such picture rather than guess at it.
 std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanned, QSize drawnPixels) {
   const GifImageDesc& frame = scanned.frame;
   const int width = gif->SWidth;
   const int height = gif->SHeight;
   const ColorMapObject* table = scanned.table;
   if (!scanned.plain || frame.Left != 0 || frame.Top != 0 || frame.Width != width || frame.Height != height ||
-      table == nullptr || (frame.Interlace && height < kFewestInterlacedRows) ||
+      table == nullptr ||
       (table->ColorCount < kTableEntries &&
        *std::max_element(scanned.pixels.get(), scanned.pixels.get() + scanned.count) >= table->ColorCount)) {
-    // Qt reads an index past a short table as a colour of its own.
     return std::nullopt;
   }
   Colours colours{};
@@ -196,6 +181,14 @@ std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanne
 
 QString Truncated() { return CardFaceTexts::tr("truncated: the file ends before its picture does"); }
 
+// A file that is no card face, in the words of Qt's own image reader and
+// from Qt's catalogues, so that it reads as Qt's reader says it in every
+// language. The words are named apart from the call, for lupdate to leave
+// them to Qt's catalogues.
+constexpr char kQtReaderContext[] = "QImageReader";
+constexpr char kQtUnreadable[] = "Unable to read image data";
+QString Unreadable() { return QCoreApplication::translate(kQtReaderContext, kQtUnreadable); }
+
 QString TooLarge(QSize declared, int mostSide) {
   //: Why a card picture cannot be read: the picture is %1 pixels wide and %2 high, and the plural follows the
   //: height, the number next to the word; a card face may be at most %3 x %3 pixels.
@@ -208,28 +201,29 @@ QString TooLarge(QSize declared, int mostSide) {
 
 }  // namespace
 
-// A file that starts as a GIF and ends within its header is truncated:
-// giflib finds no screen in it, for want of bytes, and Qt's reader would only
-// say that it found nothing.
+// A file that starts as a GIF and ends within its header is truncated.
+// giflib 5.2 reports a screen cut short as no screen at all
+// (D_GIF_ERR_NO_SCRN_DSCR), not as the failed read it is; once giflib
+// reports it as D_GIF_ERR_READ_FAILED, that error alone says it.
 GifPicture ReadGif(const QByteArray& bytes, int mostSide, QSize drawnPixels) {
   Source source{bytes};
   int error = 0;
   const GifFile gif(DGifOpen(&source, ReadSource, &error));
   if (!gif) {
     const bool cutShort = error == D_GIF_ERR_READ_FAILED || error == D_GIF_ERR_NO_SCRN_DSCR;
-    return cutShort && bytes.startsWith("GIF") ? GifPicture{{}, Truncated()} : ReadWithQt(bytes);
+    return {{}, cutShort && bytes.startsWith("GIF") ? Truncated() : Unreadable()};
   }
   QSize declared;
   const std::variant<Scanned, ScanEnd> scan = Scan(gif.get(), mostSide, declared);
   if (const auto* end = std::get_if<ScanEnd>(&scan)) {
     if (*end == ScanEnd::TooLarge) return {{}, TooLarge(declared, mostSide)};
     if (*end == ScanEnd::Truncated) return {{}, Truncated()};
-    return ReadWithQt(bytes);
+    return {{}, Unreadable()};
   }
   if (std::optional<QImage> plain = PlainPicture(gif.get(), std::get<Scanned>(scan), drawnPixels)) {
     return {std::move(*plain), {}};
   }
-  return ReadWithQt(bytes);
+  return {{}, Unreadable()};
 }
 
 }  // namespace zarimbo

@@ -14,17 +14,18 @@ struct GifPicture {
 };
 
 // Decodes the first picture of the GIF in bytes into 32-bit pixels, with an
-// alpha channel only when the picture has a transparent colour: the picture
-// and the error message that Qt's GIF reader would give. An ordinary GIF
-// goes through giflib, straight from the bytes to the pixels; one that
-// giflib cannot take, or of a shape where the two readers differ, goes
-// through Qt's reader. Two errors are the reader's own, where Qt's reader
-// would give a part of a picture or flood the log before it fails: a GIF
-// that ends before its first picture does is "truncated", and one whose
-// screen or first frame is wider or taller than mostSide is refused with its
-// size, before anything is made of it. Where drawnPixels is half the
-// picture's size, giflib's picture comes already halved, as HalvePicture
-// halves it, without the whole picture ever being made.
+// alpha channel only when the picture has a transparent colour, whose pixels
+// keep their colour with no alpha. It reads a GIF of a card face's shape: a
+// screen and a frame of at most mostSide pixels each way, the frame filling
+// the screen, every pixel a colour of its table, and before the frame no
+// extension but graphic control blocks of the standard length. Any other
+// file is refused with one message and nothing logged: a GIF that ends
+// before its first picture does is "truncated", one whose screen or first
+// frame is wider or taller than mostSide is refused with its size before
+// anything is made of it, and the rest are "Unable to read image data", as
+// Qt says it. Where drawnPixels is half the picture's size, the picture
+// comes already halved, as HalveIndexedPicture halves it, without the whole
+// picture ever being made.
 GifPicture ReadGif(const QByteArray& bytes, int mostSide, QSize drawnPixels = {});
 
 }  // namespace zarimbo

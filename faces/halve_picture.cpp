@@ -28,54 +28,37 @@ std::uint64_t Blend(std::uint64_t first, std::uint64_t second) {
   return ((first * kFirstWeight + second * kSecondWeight) >> 8) & kLanes;
 }
 
-// The half of a picture of the given size, whose y-th row row(y) gives,
-// each of its pixels spread by spread: each pixel from its 2 x 2, down each
-// column first, then across.
-template <typename RowAt, typename SpreadOf>
-QImage Halve(QSize size, QImage::Format format, RowAt row, SpreadOf spread) {
-  if (size.width() % 2 != 0 || size.height() % 2 != 0) throw std::invalid_argument("a picture of odd size");
-  QImage half(size / 2, format);
-  const int width = half.width();
-  const int height = half.height();
-  for (int y = 0; y < height; ++y) {
-    const auto* top = row(2 * y);
-    const auto* bottom = row(2 * y + 1);
-    auto* out = reinterpret_cast<QRgb*>(half.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      // A 2 x 2 of one colour, as most of a card face is, halves to it.
-      const auto first = top[2 * x];
-      if (first == top[2 * x + 1] && first == bottom[2 * x] && first == bottom[2 * x + 1]) {
-        out[x] = Gather(spread(first));
-        continue;
-      }
-      const std::uint64_t left = Blend(spread(top[2 * x]), spread(bottom[2 * x]));
-      const std::uint64_t right = Blend(spread(top[2 * x + 1]), spread(bottom[2 * x + 1]));
-      out[x] = Gather(Blend(left, right));
-    }
-  }
-  return half;
-}
-
-// Qt's painter blends premultiplied colours; an opaque picture is its own.
-QImage::Format HalfFormat(bool alpha) { return alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32; }
-
 }  // namespace
 
-QImage HalvePicture(const QImage& picture) {
-  const QImage::Format format = HalfFormat(picture.hasAlphaChannel());
-  const QImage source = picture.convertToFormat(format);
-  return Halve(
-      source.size(), format, [&](int y) { return reinterpret_cast<const QRgb*>(source.constScanLine(y)); }, Spread);
-}
-
+// Each pixel comes from its 2 x 2, down each column first, then across, as
+// Qt's painter weighs them. The painter blends premultiplied colours; an
+// opaque picture is its own.
 QImage HalveIndexedPicture(std::span<const std::uint8_t* const> rows, int width, const Colours& colours, bool alpha) {
+  const auto height = static_cast<int>(rows.size());
+  if (width % 2 != 0 || height % 2 != 0) throw std::invalid_argument("a picture of odd size");
   std::array<std::uint64_t, std::tuple_size_v<Colours>> spread{};
   for (std::size_t i = 0; i < colours.size(); ++i) {
     spread[i] = Spread(alpha ? qPremultiply(colours[i]) : colours[i]);
   }
-  return Halve(
-      QSize(width, static_cast<int>(rows.size())), HalfFormat(alpha),
-      [&](int y) { return rows[static_cast<std::size_t>(y)]; }, [&](std::uint8_t index) { return spread[index]; });
+  QImage half(QSize(width, height) / 2, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  const int halfWidth = width / 2;
+  for (int y = 0; y < height / 2; ++y) {
+    const std::uint8_t* top = rows[static_cast<std::size_t>(2 * y)];
+    const std::uint8_t* bottom = rows[static_cast<std::size_t>(2 * y + 1)];
+    auto* out = reinterpret_cast<QRgb*>(half.scanLine(y));
+    for (int x = 0; x < halfWidth; ++x) {
+      // A 2 x 2 of one colour, as most of a card face is, halves to it.
+      const std::uint8_t first = top[2 * x];
+      if (first == top[2 * x + 1] && first == bottom[2 * x] && first == bottom[2 * x + 1]) {
+        out[x] = Gather(spread[first]);
+        continue;
+      }
+      const std::uint64_t left = Blend(spread[top[2 * x]], spread[bottom[2 * x]]);
+      const std::uint64_t right = Blend(spread[top[2 * x + 1]], spread[bottom[2 * x + 1]]);
+      out[x] = Gather(Blend(left, right));
+    }
+  }
+  return half;
 }
 
 }  // namespace zarimbo

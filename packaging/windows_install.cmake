@@ -18,11 +18,11 @@ endforeach()
 
 # The plugins the game loads, each in the folder Qt looks for its kind in:
 # the window system, the native look of the menus and the message box, and
-# the readers of the card back (GIF) and the icon (ICO).
+# the reader of the icon (ICO). The card pictures are read by the game
+# itself, with giflib linked in.
 set(qt_plugins
   platforms Qt6::QWindowsIntegrationPlugin
   styles Qt6::QWindowsVistaStylePlugin
-  imageformats Qt6::QGifPlugin
   imageformats Qt6::QICOPlugin)
 set(plugin_files)
 while(qt_plugins)

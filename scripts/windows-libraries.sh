@@ -63,9 +63,11 @@ build_qt() {
   # rcc, uic): the folder of its CMake packages.
   host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev-tools qt6-base-dev | grep -m 1 '/Qt6HostInfoConfig.cmake$')")")
   # Only what the game uses: Core, Gui and Widgets, with the Windows platform
-  # plugin and the GIF and ICO readers. The rest is off, also where the
-  # trimmed Debian tarball or the missing Windows SDK parts would fail it:
-  # wintab (tablet events), dynamic OpenGL and DirectWrite 3 with Direct2D.
+  # plugin and the ICO reader; Qt's GIF reader, on by default, comes along
+  # and is not shipped, since the game reads its GIFs with giflib. The rest
+  # is off, also where the trimmed Debian tarball or the missing Windows SDK
+  # parts would fail it: wintab (tablet events), dynamic OpenGL and
+  # DirectWrite 3 with Direct2D.
   cmake -S "$source" -B "$work/qt-build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <vector>
 
+#include "faces/card_back.h"
 #include "faces/card_face_file.h"
 #include "game/press_result.h"
 #include "game/pyramid.h"
@@ -91,7 +92,7 @@ void Form1::CreateTable() {
   newCard_ = new PictureBox(table_, kDeckWidth, kDeckHeight, PictureBox::Fit::NaturalSize, PictureBox::Kind::Deck);
   newCard_->setObjectName(QStringLiteral("NewCard"));
   newCard_->Move(kDeckLeft, kDeckTop);
-  newCard_->SetPicture([](QSize) { return QImage(QStringLiteral(":/card_back.gif")); });
+  newCard_->SetPicture([](QSize) { return CardBack(); });
   newCard_->SetEnabled(false);
   newCard_->setAccessibleName(tr("Deck"));
   connect(newCard_, &PictureBox::clicked, this, &Form1::NewCard_Click);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <utility>
 
-#include "faces/halve_picture.h"
 #include "window/twips.h"
 
 namespace zarimbo {
@@ -59,9 +58,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 // Made once for each picture and screen scale, so that a paint only copies
 // pixels. A face holds twice the pixels of its place: smoothed down once, it
-// stays sharp up to a scale of 2. At a scale of 1 it is halved exactly, as
-// Qt's painter would smooth it but without the painter's setting up. A
-// picture at natural size is a pattern of single pixels, which smoothing
+// stays sharp up to a scale of 2. At a scale of 1 its source gives it halved
+// already, as the painter would smooth it but without the painter's setting
+// up. A picture at natural size is a pattern of single pixels, which smoothing
 // would blur; each of its pixels is widened instead to the whole screen
 // pixels it covers, 2 x 2 at a scale of 2 and alternately 1 and 2 at 1.5, so
 // the pattern keeps only its own colours.
@@ -71,8 +70,6 @@ QImage PictureBox::Drawn(const PictureSource& source, qreal ratio) const {
   QImage drawn;
   if (fit_ == Fit::Stretch && picture.size() == pixels) {
     drawn = std::move(picture);
-  } else if (fit_ == Fit::Stretch && picture.size() == pixels * 2) {
-    drawn = HalvePicture(picture);
   } else if (fit_ == Fit::Stretch) {
     QImage stretched(pixels, QImage::Format_ARGB32_Premultiplied);
     stretched.setDevicePixelRatio(ratio);

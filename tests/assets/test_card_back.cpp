@@ -1,15 +1,14 @@
 // The deck's card back, read with giflib for what the file says about itself
-// and with Qt for what the window shows.
+// and with the game's reader for what the window shows.
 #include <gif_lib.h>
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QSet>
 #include <QTest>
 #include <memory>
 
-#include "require_qt_reader.h"
+#include "faces/card_back.h"
 
 namespace {
 
@@ -53,10 +52,8 @@ class CardBackTest : public QObject {
 
  private slots:
   void initTestCase() {
-    RequireQtReader("gif");
-    QImageReader reader(kPath, "gif");
-    image_ = reader.read();
-    QVERIFY2(!image_.isNull(), qPrintable(reader.errorString()));
+    image_ = zarimbo::CardBack();
+    QVERIFY(!image_.isNull());
   }
 
   void fileIsPlainGif87a() {
@@ -80,8 +77,8 @@ class CardBackTest : public QObject {
     QVERIFY(!desc.ColorMap);
   }
 
-  // What Qt shows must be exactly what the file's own table says.
-  void giflibAndQtAgreeAndUseThreeColours() {
+  // What the window shows must be exactly what the file's own table says.
+  void giflibAndTheGameAgreeAndUseThreeColours() {
     GifFile gif = Slurp(kPath);
     QVERIFY(gif);
     const GifColorType* table = gif->SColorMap->Colors;

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../support/beside_test.h"
+
 class CardSoundTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/card.wav");
+    const QString path = BesideTest("card.wav");
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info_);
     QVERIFY2(file, sf_strerror(nullptr));
     samples_.resize(static_cast<std::size_t>(info_.frames * info_.channels));

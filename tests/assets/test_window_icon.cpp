@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "require_qt_reader.h"
+#include "../support/require_qt_reader.h"
 
 namespace {
 

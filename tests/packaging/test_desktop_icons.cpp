@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "require_qt_reader.h"
+#include "../support/require_qt_reader.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 
 #include "../sound/private_sound_server.h"
 #include "../sound/test_wave.h"
+#include "../support/beside_test.h"
 #include "../support/missing_part.h"
 #include "../support/table_fixture.h"
 #include "program/program_folder.h"
@@ -52,8 +53,6 @@ int OpenFiles() {
   return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
 }
 
-QString Beside(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
-
 }  // namespace
 
 class SilentGameTest : public QObject {
@@ -81,8 +80,7 @@ class SilentGameTest : public QObject {
 void SilentGameTest::initTestCase() {
   for (int16_t card = 1; card <= kCardsInPack; ++card) {
     const QString name = QString("card%1.gif").arg(card);
-    QFile::remove(Beside(name));
-    QVERIFY(QFile::copy(ZARIMBO_CARD_DIR "/" + name, Beside(name)));
+    QVERIFY(CopyBesideTest(ZARIMBO_CARD_DIR "/" + name, name));
   }
   // Open files are counted there.
   QVERIFY(QDir("/proc/self/fd").exists());
@@ -107,7 +105,7 @@ void SilentGameTest::gameGoesOnWithoutSound_data() {
 void SilentGameTest::gameGoesOnWithoutSound() {
   QFETCH(WaveFile, file);
   QFETCH(bool, server);
-  QVERIFY(PrepareWaveFile(Beside("card.wav"), file));
+  QVERIFY(PrepareWaveFile(BesideTest("card.wav"), file));
   if (!server && serverRunning_) server_.Stop();
   serverRunning_ = server;
 
@@ -131,7 +129,7 @@ void SilentGameTest::gameGoesOnWithoutSound() {
   LongGame(form);
 }
 
-void SilentGameTest::cleanupTestCase() { QFile::remove(Beside("card.wav")); }
+void SilentGameTest::cleanupTestCase() { QFile::remove(BesideTest("card.wav")); }
 
 // Every file that the cues open is closed again, a broken card.wav and the
 // default sound played in its place alike: a game that kept one open at each

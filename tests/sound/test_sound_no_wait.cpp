@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/beside_test.h"
 #include "../support/missing_part.h"
 #include "private_sound_server.h"
 #include "program/program_folder.h"
@@ -85,7 +86,7 @@ void SoundNoWaitTest::initTestCase() {
   threadsBefore_ = Threads();
   filesBefore_ = OpenFiles();
   QVERIFY(elsewhere_.isValid());
-  QVERIFY(WriteTone(QCoreApplication::applicationDirPath() + "/card.wav", 0.1));
+  QVERIFY(WriteTone(BesideTest("card.wav"), 0.1));
   server_.Freeze();
 }
 
@@ -156,7 +157,7 @@ void SoundNoWaitTest::exitIsQuickAndQuiet() {
 
   QProcess game;
   game.setProcessEnvironment(env);
-  game.start(QCoreApplication::applicationDirPath() + "/play_cues", {"card"});
+  game.start(BesideTest("play_cues"), {"card"});
   QVERIFY2(game.waitForReadyRead(kCuesMilliseconds), "the program did not get through its cue");
   QVERIFY2(game.waitForFinished(kExitMilliseconds), "the program hangs at exit");
   QCOMPARE(game.exitStatus(), QProcess::NormalExit);
@@ -167,7 +168,7 @@ void SoundNoWaitTest::exitIsQuickAndQuiet() {
 // The calls of this process are still waiting on the frozen server.
 void SoundNoWaitTest::cleanupTestCase() {
   server_.Thaw();
-  QFile::remove(QCoreApplication::applicationDirPath() + "/card.wav");
+  QFile::remove(BesideTest("card.wav"));
 }
 
 int main(int argc, char** argv) { return ExecWithStartedFixture<SoundNoWaitTest, PrivateSoundServer>(argc, argv); }

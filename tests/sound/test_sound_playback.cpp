@@ -2,9 +2,6 @@
 // the sound theme's default sound where the file cannot be played, only one
 // cue at a time, as the game's own sound, and again once a server that went
 // away or hung is back.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,13 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <span>
-#include <thread>
 
+#include "../support/beside_test.h"
 #include "../support/missing_part.h"
+#include "../support/pipe_swap.h"
 #include "monitor_recorder.h"
 #include "private_sound_server.h"
 #include "program/program_folder.h"
@@ -80,8 +76,6 @@ constexpr qint64 kStaleCueMilliseconds = 3000;
 constexpr int kSwappedCues = 60;
 constexpr std::chrono::milliseconds kSwappedCueWait{5000};
 
-QString FileBesideTest(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
-
 // What the start of a sound is: one of the test's tones, or another sound.
 QString Identify(const std::vector<qint16>& sound) {
   if (sound.empty()) return "nothing";
@@ -121,17 +115,6 @@ bool WriteTheme(const QString& dataFolder) {
          WriteTone(theme + "/stereo/bell.wav", kCueSeconds, kMiddleHertz);
 }
 
-// Puts the file at path in place of to, in one step, through a second name
-// that the step takes away.
-void PutInPlace(const QString& path, const QString& to) {
-  const QByteArray link = QFile::encodeName(path + ".link");
-  if (::link(QFile::encodeName(path).constData(), link.constData()) == 0) {
-    std::rename(link.constData(), QFile::encodeName(to).constData());
-  }
-  // Left when the file was in place already.
-  unlink(link.constData());
-}
-
 // How the server goes away and comes back.
 enum class Outage { Restart, AbsentAtACue, FrozenThenReplaced, FrozenTwiceThenReplaced, SessionManagerGone };
 Q_DECLARE_METATYPE(Outage)
@@ -168,7 +151,7 @@ void SoundPlaybackTest::initTestCase() {
   QVERIFY(noTheme_.isValid());
   QVERIFY(theme_.isValid());
   QVERIFY(WriteTheme(theme_.path()));
-  QVERIFY(WriteTone(FileBesideTest("sentinel.wav"), kSentinelSeconds, kHighHertz));
+  QVERIFY(WriteTone(BesideTest("sentinel.wav"), kSentinelSeconds, kHighHertz));
 }
 
 // The theme is the test's own, or none: the folders where libcanberra looks
@@ -194,7 +177,7 @@ void SoundPlaybackTest::playsTheFileOrTheDefaultSound() {
   QFETCH(WaveFile, file);
   QFETCH(bool, theme);
   QFETCH(QString, heardFirst);
-  QVERIFY(PrepareWaveFile(FileBesideTest("card.wav"), file, kCueSeconds));
+  QVERIFY(PrepareWaveFile(BesideTest("card.wav"), file, kCueSeconds));
   QTemporaryDir cache;
   QVERIFY(cache.isValid());
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -207,7 +190,7 @@ void SoundPlaybackTest::playsTheFileOrTheDefaultSound() {
 
   QProcess game;
   game.setProcessEnvironment(env);
-  game.start(FileBesideTest("play_cues"), {"card", kPauseBeforeSentinel, "sentinel", kPauseBeforeExit});
+  game.start(BesideTest("play_cues"), {"card", kPauseBeforeSentinel, "sentinel", kPauseBeforeExit});
 
   QCOMPARE(Identify(recorder.FirstSound()), heardFirst);
   QVERIFY(game.waitForFinished(kChildMilliseconds));
@@ -217,8 +200,8 @@ void SoundPlaybackTest::playsTheFileOrTheDefaultSound() {
 // A long low tone, and 20 ms later a high one: once the high tone is heard
 // the low one is not, in any stretch after the one where they meet.
 void SoundPlaybackTest::newCueCutsOffTheOneBefore() {
-  QVERIFY(WriteTone(FileBesideTest("low.wav"), kLongCueSeconds, kLowHertz));
-  QVERIFY(WriteTone(FileBesideTest("high.wav"), kCueSeconds, kHighHertz));
+  QVERIFY(WriteTone(BesideTest("low.wav"), kLongCueSeconds, kLowHertz));
+  QVERIFY(WriteTone(BesideTest("high.wav"), kCueSeconds, kHighHertz));
   MonitorRecorder recorder;
   QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
 
@@ -248,30 +231,19 @@ void SoundPlaybackTest::newCueCutsOffTheOneBefore() {
 // heard. A thread that opened the pipe waits for a writer: the test's own
 // opening for writing then succeeds, and lets it go.
 void SoundPlaybackTest::aPipeSwappedInHoldsNoCue() {
-  const QString card = FileBesideTest("card.wav");
-  const QString tone = FileBesideTest("swapped.wav");
-  const QString pipe = FileBesideTest("swapped.pipe");
+  const QString card = BesideTest("card.wav");
+  const QString tone = BesideTest("swapped.wav");
   QVERIFY(WriteTone(tone, kCueSeconds));
-  QFile::remove(pipe);
-  QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), S_IRUSR | S_IWUSR) == 0);
-  std::atomic<bool> done = false;
-  std::thread swapper([&] {
-    while (!done) {
-      PutInPlace(pipe, card);
-      PutInPlace(tone, card);
-    }
-  });
+  PipeSwap swap(card, tone);
+  QVERIFY2(swap.Error().isEmpty(), qPrintable(swap.Error()));
   int handedOn = 0;
   while (handedOn < kSwappedCues) {
     PlayWave("card");
     if (!SoundThread::Instance().WaitUntilHandedOn(kSwappedCueWait)) break;
     ++handedOn;
   }
-  done = true;
-  swapper.join();
-  const int writer = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-  if (writer >= 0) close(writer);
-  QVERIFY2(writer < 0, "a cue opened the pipe and waited on it");
+  swap.Stop();
+  QVERIFY2(!swap.LetGoOfReader(), "a cue opened the pipe and waited on it");
   QCOMPARE(handedOn, kSwappedCues);
 
   QFile::remove(card);
@@ -287,7 +259,7 @@ void SoundPlaybackTest::aPipeSwappedInHoldsNoCue() {
 // The desktop's sound settings show the cue under the game's name and icon,
 // and treat it as a game's sound, not as an alert of the desktop's own.
 void SoundPlaybackTest::namesTheStreamAsTheGames() {
-  QVERIFY(WriteTone(FileBesideTest("card.wav"), kLongCueSeconds));
+  QVERIFY(WriteTone(BesideTest("card.wav"), kLongCueSeconds));
   PlayWave("card");
 
   QList<QJsonObject> streams;
@@ -324,7 +296,7 @@ void SoundPlaybackTest::playsAgainOnceTheServerIsBack_data() {
 
 void SoundPlaybackTest::playsAgainOnceTheServerIsBack() {
   QFETCH(Outage, outage);
-  QVERIFY(WriteTone(FileBesideTest("card.wav"), kCueSeconds));
+  QVERIFY(WriteTone(BesideTest("card.wav"), kCueSeconds));
   {
     MonitorRecorder recorder;
     QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
@@ -392,8 +364,8 @@ void SoundPlaybackTest::TakeAway(Outage outage) {
 }
 
 void SoundPlaybackTest::cleanupTestCase() {
-  for (const char* name : {"card.wav", "sentinel.wav", "low.wav", "high.wav", "swapped.wav", "swapped.pipe"}) {
-    QFile::remove(FileBesideTest(name));
+  for (const char* name : {"card.wav", "sentinel.wav", "low.wav", "high.wav", "swapped.wav"}) {
+    QFile::remove(BesideTest(name));
   }
 }
 

@@ -36,7 +36,7 @@ wine_start "$E2E_DIR/wine" || missing_part "$SERVER_PROBLEM"
 unzip -q "$zip" -d "$E2E_DIR/unpacked"
 game=$(dirname "$(find "$E2E_DIR/unpacked" -name Zarimbo.exe)")
 
-e2e_note "the program file names its version, and nothing of libcanberra, PulseAudio or X11 is linked"
+e2e_note "the program file names its version, nothing of libcanberra, PulseAudio or X11 is linked, and no GIF reader but the game's own is shipped"
 # Windows keeps the version information's strings in UTF-16.
 for said in "${ZARIMBO_VERSION:?}" Zarimbo.exe; do
   utf16=$(printf '%s' "$said" | iconv -t UTF-16LE | od -An -tx1 | tr -d ' \n')
@@ -46,7 +46,9 @@ done
 linked=$(find "$game" -iname '*.dll' -o -iname '*.exe' | while read -r file; do
   x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'
 done | sort -u)
-! grep -Eiq 'canberra|pulse|x11|xcb' <<<"$linked" || e2e_fail "the Windows game links $(tr '\n' ' ' <<<"$linked")"
+! grep -Eiq 'canberra|pulse|x11|xcb|gif' <<<"$linked" || e2e_fail "the Windows game links $(tr '\n' ' ' <<<"$linked")"
+gif_plugins=$(find "$game" -iname '*gif*.dll')
+[[ -z $gif_plugins ]] || e2e_fail "the Windows game ships $gif_plugins, which it does not load"
 
 e2e_note "the Linux game's card back, to hold the Windows one to"
 deck_back=$E2E_DIR/linux_card_back.png

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <vector>
 
+#include "../support/beside_test.h"
 #include "faces/card_face_file.h"
 #include "program/program_folder.h"
 #include "window/form1.h"
@@ -23,8 +24,6 @@ constexpr qint64 kMostPeakKiB = 200 * 1024;
 constexpr qint64 kMostRefusalMilliseconds = 100;
 // New Games dealt with the largest faces; each reads 28 of them.
 constexpr int kNewGames = 3;
-
-QString Beside(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
 
 int Append(GifFileType* gif, const GifByteType* data, int length) {
   static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
@@ -75,7 +74,7 @@ class FacesAtBoundsTest : public QObject {
     const QByteArray face = LargestFace();
     QVERIFY2(face.size() <= kMostFaceFileBytes, qPrintable(QString("%1 bytes").arg(face.size())));
     for (CardNumber card = 1; card <= kCardsInPack; ++card) {
-      QFile file(Beside(QString("card%1.gif").arg(card)));
+      QFile file(BesideTest(QString("card%1.gif").arg(card)));
       QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
       QCOMPARE(file.write(face), face.size());
       QVERIFY(file.resize(kMostFaceFileBytes));
@@ -95,14 +94,13 @@ class FacesAtBoundsTest : public QObject {
     const qint64 peak = PeakKiB();
     qInfo("peak resident size: %lld KiB", peak);
     QVERIFY2(peak > 0 && peak < kMostPeakKiB, qPrintable(QString("%1 KiB").arg(peak)));
-    for (CardNumber card = 1; card <= kCardsInPack; ++card) QFile::remove(Beside(QString("card%1.gif").arg(card)));
+    for (CardNumber card = 1; card <= kCardsInPack; ++card) QFile::remove(BesideTest(QString("card%1.gif").arg(card)));
   }
 
   // A whole face followed by a gigabyte.
   void aGigabyteFaceIsRefusedAtOnce() {
-    const QString path = Beside("card7.gif");
-    QFile::remove(path);
-    QVERIFY(QFile::copy(ZARIMBO_CARD_DIR "/card7.gif", path));
+    const QString path = BesideTest("card7.gif");
+    QVERIFY(CopyBesideTest(ZARIMBO_CARD_DIR "/card7.gif", "card7.gif"));
     QVERIFY(QFile::resize(path, qint64{1} << 30));
     QElapsedTimer timer;
     timer.start();

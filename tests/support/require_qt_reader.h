@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdlib>
 
-#include "../support/missing_part.h"
+#include "missing_part.h"
 
 // Ends the test program as a missing part when Qt on this machine has no
 // reader for the picture format under test, since then nothing about the

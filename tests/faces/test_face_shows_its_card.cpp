@@ -12,7 +12,6 @@
 #include "card_face_files.h"
 #include "face_ink.h"
 #include "reference_print.h"
-#include "require_qt_reader.h"
 
 namespace {
 
@@ -105,7 +104,6 @@ class FaceShowsItsCardTest : public QObject {
 
  private slots:
   void initTestCase() {
-    RequireQtReader("gif");
     RequireReferenceFont();
     const QString error = ReadCardFaces(faces_);
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -4,7 +4,6 @@
 
 #include "card_face_files.h"
 #include "face_ink.h"
-#include "require_qt_reader.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ class CardFacesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    RequireQtReader("gif");
     const QString error = ReadCardFaces(faces_);
     QVERIFY2(error.isEmpty(), qPrintable(error));
   }

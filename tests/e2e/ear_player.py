@@ -538,7 +538,7 @@ def main():
     parser.add_argument("--spoken", required=True, help="the speech server's file")
     parser.add_argument("--hear-seconds", type=float, required=True)
     parser.add_argument("--key-gap-ms", type=int, required=True)
-    parser.add_argument("--most-presses", type=float, required=True, help="the most a removal may take in the median")
+    parser.add_argument("--most-presses", type=int, required=True, help="the most a removal may take in the median")
     parser.add_argument("--transcript", default="", help="a file for the first game's transcript")
     parser.add_argument("table", nargs="+", help="the command that prints the faces seen on the table")
     args = parser.parse_args()
@@ -564,9 +564,9 @@ def main():
             write_transcript(args.transcript, player.transcript_lines() + [f"FAIL: {failure}"])
         return 1
     median = statistics.median(every_removal)
-    print(f"median presses per removal: {median} over {len(every_removal)} removals", flush=True)
+    print(f"median presses per removal: {median:g} over {len(every_removal)} removals", flush=True)
     if median > args.most_presses:
-        print(f"FAIL: a removal took {median} presses in the median, more than {args.most_presses}")
+        print(f"FAIL: a removal took {median:g} presses in the median, more than {args.most_presses}")
         return 1
     return 0
 

@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from card_names import VALUE_OF
 from gi.repository import Gio, GLib
 
 # Seconds for any one thing to happen: long enough for a slow, busy machine,
@@ -20,11 +21,6 @@ from gi.repository import Gio, GLib
 WAIT = 20
 DEALS = 100
 
-RANKS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"]
-SUITS = ["Clubs", "Diamonds", "Hearts", "Spades"]
-# What each card's name says of its value: the king's is 0, and two cards
-# whose values add up to 13 are a pair.
-VALUE_OF = {f"{rank} of {suit}": (i + 1) % 13 for i, rank in enumerate(RANKS) for suit in SUITS}
 EMPTY = "Empty card place"
 PYRAMID = 28
 BOTTOM_ROW = range(21, 28)

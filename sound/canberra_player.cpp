@@ -27,18 +27,19 @@ constexpr char kDefaultEvent[] = "bell";
 // "event", whatever the connection says.
 constexpr char kMediaRole[] = "game";
 
-// The sound was not played because of the file itself.
-bool FileFailed(int result) {
-  return result == CA_ERROR_NOTFOUND || result == CA_ERROR_ACCESS || result == CA_ERROR_IO ||
-         result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG;
-}
-
 // libcanberra 0.30 got as far as opening the file and did not close it.
 bool LeftFileOpen(int result) {
   return result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG;
 }
 
 bool ConnectionLost(int result) { return result == CA_ERROR_STATE || result == CA_ERROR_DISCONNECTED; }
+
+// The file was refused: libcanberra answered with anything but success while
+// the connection held. The error does not say whose fault it was: a header
+// that the reader takes and the server's stream cannot (65535 channels,
+// 4294967295 Hz) comes back as CA_ERROR_INVALID, as an argument of ours would,
+// so every refusal counts as the file's.
+bool FileRefused(int result) { return result != CA_SUCCESS && !ConnectionLost(result); }
 
 // The name under which libcanberra opens the file that the handle holds,
 // and no other.
@@ -82,7 +83,7 @@ int CanberraPlayer::PlayFile(const RegularFile& file, const std::atomic<bool>& g
   const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, HandlePath(file).c_str(),
                                      CA_PROP_MEDIA_ROLE, kMediaRole, CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
   if (LeftFileOpen(result)) unreadable_ = VersionOf(file);
-  return FileFailed(result) && !givenUp ? PlayDefault() : result;
+  return FileRefused(result) && !givenUp ? PlayDefault() : result;
 }
 
 // Where no sound theme is installed this finds nothing and is silent.

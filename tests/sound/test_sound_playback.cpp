@@ -181,6 +181,8 @@ void SoundPlaybackTest::playsTheFileOrTheDefaultSound_data() {
   QTest::newRow("a wave file") << WaveFile::Tone << true << "the cue's tone";
   QTest::newRow("no file") << WaveFile::Missing << true << "the theme's bell";
   QTest::newRow("not a wave file") << WaveFile::Text << true << "the theme's bell";
+  QTest::newRow("65535 channels") << WaveFile::MostChannels << true << "the theme's bell";
+  QTest::newRow("4294967295 Hz") << WaveFile::HighestRate << true << "the theme's bell";
   QTest::newRow("a pipe, not a file") << WaveFile::Pipe << true << "the theme's bell";
   QTest::newRow("a folder, not a file") << WaveFile::Folder << true << "the theme's bell";
   QTest::newRow("no file, no theme") << WaveFile::Missing << false << "the sentinel";

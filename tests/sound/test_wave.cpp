@@ -9,8 +9,17 @@
 
 namespace {
 
-// A wave file's header, before its samples.
+// A wave file's header, before its samples, and where in it the channel
+// count (16 bits) and the sample rate (32 bits) are.
 constexpr qint64 kWaveHeaderBytes = 44;
+constexpr qint64 kChannelsAt = 22;
+constexpr qint64 kRateAt = 24;
+
+// Writes the bytes over the file's own at the offset.
+bool Overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(bytes) == bytes.size();
+}
 
 }  // namespace
 
@@ -48,6 +57,10 @@ bool PrepareWaveFile(const QString& path, WaveFile state, double toneSeconds) {
     case WaveFile::CutShort:
       // The header still promises the whole tone.
       return WriteTone(path, toneSeconds) && QFile::resize(path, kWaveHeaderBytes);
+    case WaveFile::MostChannels:
+      return WriteTone(path, toneSeconds) && Overwrite(path, kChannelsAt, QByteArray(2, '\xff'));
+    case WaveFile::HighestRate:
+      return WriteTone(path, toneSeconds) && Overwrite(path, kRateAt, QByteArray(4, '\xff'));
     case WaveFile::Folder:
       return QDir().mkdir(path);
     case WaveFile::Pipe:

@@ -21,6 +21,8 @@ constexpr int kMiddleHertz = 700;
 // mono wave file; every sample is far from silence. False when the file
 // cannot be written.
 bool WriteTone(const QString& path, double seconds, int hertz = kLowHertz);
+// Writes a wave file as long, of silence alone.
+bool WriteSilence(const QString& path, double seconds);
 
 // The states the tests put a cue's wave file in: none there, text, a tone,
 // the header of a tone whose samples are missing, a whole tone whose header

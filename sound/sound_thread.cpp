@@ -69,9 +69,9 @@ SoundThread::~SoundThread() {
 // kMostStartDelay: a cue is the sound of its click, and a sound that lags
 // what it goes with is noticed from about a tenth of a second on; a quarter
 // of a second late it seems to answer nothing. It is still far more than a
-// server that answers takes to start a cue, a few milliseconds, and shorter
-// than kMostHandOnTime, so every cue that a thread left behind still holds
-// is past its time.
+// server that answers takes to start a cue, a few milliseconds and some tens
+// on a busy machine, and shorter than kMostHandOnTime, so every cue that a
+// thread left behind still holds is past its time.
 void SoundThread::Play(std::string path) {
   std::lock_guard owner(mutex_);
   ReplaceHeldUpThread();

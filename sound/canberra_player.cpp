@@ -27,18 +27,19 @@ constexpr char kDefaultEvent[] = "bell";
 // "event", whatever the connection says.
 constexpr char kMediaRole[] = "game";
 
-// The sound was not played because of the file itself.
-bool FileFailed(int result) {
-  return result == CA_ERROR_NOTFOUND || result == CA_ERROR_ACCESS || result == CA_ERROR_IO ||
-         result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG;
-}
-
 // libcanberra 0.30 got as far as opening the file and did not close it.
 bool LeftFileOpen(int result) {
   return result == CA_ERROR_CORRUPT || result == CA_ERROR_NOTSUPPORTED || result == CA_ERROR_TOOBIG;
 }
 
 bool ConnectionLost(int result) { return result == CA_ERROR_STATE || result == CA_ERROR_DISCONNECTED; }
+
+// The file was refused: libcanberra answered with anything but success while
+// the connection held. The error does not say whose fault it was: a header
+// that the reader takes and the server's stream cannot (65535 channels,
+// 4294967295 Hz) comes back as CA_ERROR_INVALID, as an argument of ours would,
+// so every refusal counts as the file's.
+bool FileRefused(int result) { return result != CA_SUCCESS && !ConnectionLost(result); }
 
 // The name under which libcanberra opens the file that the handle holds,
 // and no other.
@@ -52,20 +53,28 @@ CanberraPlayer::~CanberraPlayer() { Disconnect(); }
 // server that starts or restarts while the game runs is used from its next
 // cue on. A new cue cuts off the one before it, so quick clicks never pile up
 // sounds on each other. A cue given up on while the server held it is not
-// played again on a new connection, nor replaced by the default sound.
+// played again on a new connection, nor replaced by the default sound. A cue
+// past its time is not started, and one that the server started only then,
+// after it had held it up, is stopped at once: a stopped server that goes on
+// answers all it held at the same moment, long after their clicks.
 // libcanberra 0.30 keeps a folder open at every cue and waits for ever on a
 // pipe that no one writes to, so the file is opened here, checked to be a
 // regular file, and handed on by its handle: swapping another in between
 // cannot reach libcanberra. What is not a regular file gives the default
-// sound. The handle goes once the lowest libcanberra the game runs on
-// neither keeps a folder open nor waits on a pipe.
-void CanberraPlayer::Play(const std::string& path, const std::atomic<bool>& givenUp) {
+// sound, and so does a file that libcanberra refuses. The handle goes once the
+// lowest libcanberra the game runs on neither keeps a folder open nor waits on
+// a pipe.
+void CanberraPlayer::Play(const std::string& path, std::chrono::steady_clock::time_point startBy,
+                          const std::atomic<bool>& givenUp) {
+  const auto wanted = [&] { return !givenUp && std::chrono::steady_clock::now() < startBy; };
   const RegularFile file(path);
   const bool playable = file.Error().isEmpty() && VersionOf(file) != unreadable_;
-  for (int attempt = 0; attempt < 2 && !givenUp; ++attempt) {
-    if (!context_ && !Connect()) return;
+  for (int attempt = 0; attempt < 2 && wanted(); ++attempt) {
+    if (!context_ && (!Connect() || !wanted())) return;
     ca_context_cancel(context_, kCueId);
-    const int result = playable ? PlayFile(file, givenUp) : PlayDefault();
+    int result = playable ? PlayFile(file) : PlayDefault();
+    if (playable && FileRefused(result) && wanted()) result = PlayDefault();
+    if (result == CA_SUCCESS && !wanted()) ca_context_cancel(context_, kCueId);
     if (!ConnectionLost(result)) return;
     Disconnect();
   }
@@ -74,15 +83,14 @@ void CanberraPlayer::Play(const std::string& path, const std::atomic<bool>& give
 // libcanberra 0.30 leaves a file open each time it fails to read one, so a
 // file it could not read is not handed to it again until the file changes;
 // otherwise every cue would use up one more of the process's open files
-// until the game can no longer read its card faces. A file that cannot be
-// played gives the default sound instead. The memory of the unreadable file
-// goes once the lowest libcanberra the game runs on closes what it fails to
-// read.
-int CanberraPlayer::PlayFile(const RegularFile& file, const std::atomic<bool>& givenUp) {
+// until the game can no longer read its card faces. The memory of the
+// unreadable file goes once the lowest libcanberra the game runs on closes
+// what it fails to read.
+int CanberraPlayer::PlayFile(const RegularFile& file) {
   const int result = ca_context_play(context_, kCueId, CA_PROP_MEDIA_FILENAME, HandlePath(file).c_str(),
                                      CA_PROP_MEDIA_ROLE, kMediaRole, CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
   if (LeftFileOpen(result)) unreadable_ = VersionOf(file);
-  return FileFailed(result) && !givenUp ? PlayDefault() : result;
+  return result;
 }
 
 // Where no sound theme is installed this finds nothing and is silent.

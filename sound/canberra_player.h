@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,8 +28,9 @@ class CanberraPlayer {
   // Stops the sound still playing, starts the file, or the sound theme's
   // default sound when the file cannot be played, and returns once the server
   // has it; every other failure is silent. Once another thread sets givenUp,
-  // the call asks the server for nothing more.
-  void Play(const std::string& path, const std::atomic<bool>& givenUp);
+  // or once startBy has passed, the call starts nothing more, and a sound
+  // that the server started only then is stopped at once.
+  void Play(const std::string& path, std::chrono::steady_clock::time_point startBy, const std::atomic<bool>& givenUp);
 
  private:
   // One version of a file: which file it is, its size and time of change.
@@ -42,7 +44,7 @@ class CanberraPlayer {
   static FileVersion VersionOf(const RegularFile& file);
 
   // Each gives libcanberra's result.
-  int PlayFile(const RegularFile& file, const std::atomic<bool>& givenUp);
+  int PlayFile(const RegularFile& file);
   int PlayDefault();
 
   bool Connect();

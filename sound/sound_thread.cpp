@@ -20,6 +20,12 @@ constexpr std::size_t kMostWaiting = 4;
 // answering takes longer, and exit does not wait for that one.
 constexpr std::chrono::seconds kExitWait{1};
 
+// A file waiting to be handed on, and the time its sound must start by.
+struct Cue {
+  std::string path;
+  Clock::time_point startBy;
+};
+
 }  // namespace
 
 // Held by one thread as well as by its owner, so a thread left behind, held
@@ -29,7 +35,7 @@ struct SoundThread::Shared {
   std::condition_variable wake;
   // Told when a file has been handed on and when the thread has finished.
   std::condition_variable progress;
-  std::deque<std::string> waiting;
+  std::deque<Cue> waiting;
   // When the server was given the file now being handed on.
   std::optional<Clock::time_point> handing_on_since;
   bool stopping = false;
@@ -60,13 +66,19 @@ SoundThread::~SoundThread() {
   }
 }
 
+// kMostStartDelay: a cue is the sound of its click, and a sound that lags
+// what it goes with is noticed from about a tenth of a second on; a quarter
+// of a second late it seems to answer nothing. It is still far more than a
+// server that answers takes to start a cue, a few milliseconds and some tens
+// on a busy machine, and shorter than kMostHandOnTime, so every cue that a
+// thread left behind still holds is past its time.
 void SoundThread::Play(std::string path) {
   std::lock_guard owner(mutex_);
   ReplaceHeldUpThread();
   {
     std::lock_guard lock(shared_->mutex);
     if (shared_->waiting.size() >= kMostWaiting) return;
-    shared_->waiting.push_back(std::move(path));
+    shared_->waiting.push_back({std::move(path), Clock::now() + kMostStartDelay});
   }
   shared_->wake.notify_one();
 }
@@ -122,11 +134,11 @@ void SoundThread::Run(std::shared_ptr<Shared> shared) {
     for (;;) {
       shared->wake.wait(lock, [&] { return shared->stopping || shared->left_behind || !shared->waiting.empty(); });
       if (shared->left_behind || shared->waiting.empty()) break;
-      const std::string path = std::move(shared->waiting.front());
+      const Cue cue = std::move(shared->waiting.front());
       shared->waiting.pop_front();
       shared->handing_on_since = Clock::now();
       lock.unlock();
-      player.Play(path, shared->left_behind);
+      player.Play(cue.path, cue.startBy, shared->left_behind);
       lock.lock();
       shared->handing_on_since.reset();
       shared->progress.notify_all();

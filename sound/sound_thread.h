@@ -19,6 +19,9 @@ class SoundThread {
   // behind: the next cue asked for after that goes to a fresh thread at
   // once.
   static constexpr std::chrono::milliseconds kMostHandOnTime{500};
+  // How long after its request a cue may still start: one that the server
+  // has not started by then is dropped, and not played late.
+  static constexpr std::chrono::milliseconds kMostStartDelay{250};
   // How many threads may be left behind and still held up at once.
   static constexpr int kMostLeftBehind = 2;
 
@@ -32,7 +35,8 @@ class SoundThread {
   ~SoundThread();
 
   // Queues the file and returns at once; when a handful are already waiting
-  // the request is dropped.
+  // the request is dropped, and so is a cue that cannot start within
+  // kMostStartDelay.
   void Play(std::string path);
 
   // Waits until every file queued so far has been handed to the sound server,

@@ -43,6 +43,12 @@ class PrivateSoundServer {
   bool HasSessionManager() const { return kind_ == "pipewire"; }
   // Ends the session manager alone, as if it had crashed.
   void KillSessionManager();
+  // Whether the sink plays on in time while the server is frozen: PipeWire's
+  // is in the PipeWire daemon, which is not frozen. PulseAudio's null sink is
+  // a thread of the frozen daemon, and once thawed it renders the time it
+  // lost as fast as it can, so a stream that starts then may be rendered
+  // whole before a stop sent at once reaches the server.
+  bool SinkPlaysOnWhileFrozen() const { return kind_ == "pipewire"; }
 
   // The kind of server, as ZARIMBO_SOUND_SERVER names it.
   QString Kind() const { return kind_; }

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <thread>
+#include <utility>
 
 #include "../support/beside_test.h"
 #include "../support/missing_part.h"
@@ -70,6 +72,13 @@ constexpr auto kHeldUp = SoundThread::kMostHandOnTime * 2;
 // Far more than a cue played again on a new connection takes to be heard.
 constexpr qint64 kStaleCueMilliseconds = 3000;
 
+// Quick clicks, more than the sound thread keeps waiting.
+constexpr int kBurstCues = 8;
+// What may be heard of a cue that the server started only once it went on,
+// until the stop that the module sends at once reaches it: milliseconds, a
+// few dozen on a busy machine, against half a second of a cue played.
+constexpr qint64 kMostOfALateCue = kToneRate / 10;
+
 // Cues asked for while card.wav is swapped between a tone and a pipe, and how
 // long each may take to be handed on: far more than a cue takes, even to a
 // sanitized build on a busy machine; one that opened the pipe waits for ever.
@@ -102,6 +111,56 @@ QList<QJsonObject> PlayingStreams() {
   return streams;
 }
 
+// The streams that the server starts, as pactl subscribe hears of them.
+class StreamWatch {
+ public:
+  StreamWatch() = default;
+  StreamWatch(const StreamWatch&) = delete;
+  StreamWatch& operator=(const StreamWatch&) = delete;
+  ~StreamWatch() {
+    pactl_.kill();
+    pactl_.waitForFinished();
+  }
+
+  // Starts pactl and returns once it hears the server: it has heard of a
+  // client of the test's own coming and going. False when it does not.
+  bool Start() {
+    pactl_.start("pactl", {"subscribe"});
+    if (!pactl_.waitForStarted()) return false;
+    const QDeadlineTimer deadline(kChildMilliseconds);
+    while (said_.isEmpty() && !deadline.hasExpired()) {
+      QProcess client;
+      client.start("pactl", {"info"});
+      client.waitForFinished(kChildMilliseconds);
+      if (pactl_.waitForReadyRead(kEventMilliseconds)) said_ += pactl_.readAll();
+    }
+    return !said_.isEmpty();
+  }
+  // Waits for a stream to start, then forgets every one so far; false when
+  // none starts within the wait given.
+  bool WaitForOne(int patienceMilliseconds) {
+    const QDeadlineTimer deadline(patienceMilliseconds);
+    while (!said_.contains(kNewStream) && pactl_.waitForReadyRead(int(deadline.remainingTime()))) {
+      said_ += pactl_.readAll();
+    }
+    return std::exchange(said_, {}).contains(kNewStream);
+  }
+  // The streams started since the last one waited for, of those the server
+  // has told of already.
+  qsizetype Count() {
+    while (pactl_.waitForReadyRead(0)) said_ += pactl_.readAll();
+    return said_.count(kNewStream);
+  }
+
+ private:
+  static constexpr char kNewStream[] = "'new' on sink-input";
+  // Far more than pactl takes to print an event that the server has sent.
+  static constexpr int kEventMilliseconds = 100;
+
+  QProcess pactl_;
+  QByteArray said_;
+};
+
 }  // namespace
 
 // A sound theme of the test's own, named as the desktop's default theme, in
@@ -132,6 +191,8 @@ class SoundPlaybackTest : public QObject {
   void newCueCutsOffTheOneBefore();
   void aPipeSwappedInHoldsNoCue();
   void namesTheStreamAsTheGames();
+  void dropsTheCuesAStoppedServerHeldUp_data();
+  void dropsTheCuesAStoppedServerHeldUp();
   void playsAgainOnceTheServerIsBack_data();
   void playsAgainOnceTheServerIsBack();
   void cleanupTestCase();
@@ -164,6 +225,8 @@ void SoundPlaybackTest::playsTheFileOrTheDefaultSound_data() {
   QTest::newRow("a wave file") << WaveFile::Tone << true << "the cue's tone";
   QTest::newRow("no file") << WaveFile::Missing << true << "the theme's bell";
   QTest::newRow("not a wave file") << WaveFile::Text << true << "the theme's bell";
+  QTest::newRow("65535 channels") << WaveFile::MostChannels << true << "the theme's bell";
+  QTest::newRow("4294967295 Hz") << WaveFile::HighestRate << true << "the theme's bell";
   QTest::newRow("a pipe, not a file") << WaveFile::Pipe << true << "the theme's bell";
   QTest::newRow("a folder, not a file") << WaveFile::Folder << true << "the theme's bell";
   QTest::newRow("no file, no theme") << WaveFile::Missing << false << "the sentinel";
@@ -276,6 +339,67 @@ void SoundPlaybackTest::namesTheStreamAsTheGames() {
   QCOMPARE(stream.value("media.role").toString(), QString("game"));
 }
 
+// A server stopped (SIGSTOP) holds up every cue asked for meanwhile: the
+// first, whose stream it was asked for, and, with clicks further apart,
+// those connecting on the threads that take over and those waiting behind
+// the last of them. Continued (SIGCONT) a second after the last click, it
+// answers them all at once, long after their clicks: the first is stopped as
+// soon as it starts, none of the others is asked for, and the next click's
+// cue is heard. How soon the first is stopped is heard only where the sink
+// plays on while the server is stopped; elsewhere the sink may render it
+// whole once the server goes on. Among more clicks the first is silence, so
+// that whatever is heard is of the others. The cue played before the stop
+// takes the place of whatever sounded earlier, and shows the connection and
+// the watch on the streams up.
+void SoundPlaybackTest::dropsTheCuesAStoppedServerHeldUp_data() {
+  QTest::addColumn<int>("spacedCues");
+  QTest::addColumn<int>("burstCues");
+  QTest::addColumn<QString>("firstCue");
+  QTest::addColumn<qint64>("mostHeard");
+  if (server_.SinkPlaysOnWhileFrozen()) {
+    QTest::newRow("a click") << 1 << 0 << "card" << kMostOfALateCue;
+  }
+  QTest::newRow("clicks that leave threads behind, then a burst")
+      << SoundThread::kMostLeftBehind + 1 << kBurstCues << "silence" << qint64{0};
+}
+
+void SoundPlaybackTest::dropsTheCuesAStoppedServerHeldUp() {
+  QFETCH(int, spacedCues);
+  QFETCH(int, burstCues);
+  QFETCH(QString, firstCue);
+  QFETCH(qint64, mostHeard);
+  QVERIFY(WriteTone(BesideTest("card.wav"), kCueSeconds));
+  QVERIFY(WriteSilence(BesideTest("silence.wav"), kCueSeconds));
+  MonitorRecorder recorder;
+  QVERIFY(recorder.Start(PrivateSoundServer::Monitor()));
+  StreamWatch streams;
+  QVERIFY(streams.Start());
+  PlayWave("card");
+  QVERIFY2(HeardCue(recorder), "the cue was not heard before the server was stopped");
+  QVERIFY2(streams.WaitForOne(kChildMilliseconds), "pactl did not hear of the cue's stream");
+
+  server_.Freeze();
+  for (int cue = 0; cue < spacedCues; ++cue) {
+    PlayWave(cue == 0 ? firstCue.toStdString() : "card");
+    QTest::qSleep(int(kHeldUp.count()));
+  }
+  for (int cue = 0; cue < burstCues; ++cue) PlayWave("card");
+  QTest::qSleep(int(kHeldUp.count()));
+  server_.Thaw();
+
+  QVERIFY(SoundThread::Instance().WaitUntilHandedOn(std::chrono::milliseconds(kChildMilliseconds)));
+  const std::vector<qint16> late = recorder.FirstSound(kEndingSilence, kStaleCueMilliseconds);
+  QVERIFY2(qint64(late.size()) <= mostHeard,
+           qPrintable(QString("%1 s of the cues held up by the stopped server were played once it went on")
+                          .arg(double(late.size()) / kToneRate)));
+  const qsizetype started = streams.Count();
+  QVERIFY2(started <= 1, qPrintable(QString("the server was asked for %1 streams once it went on, where only "
+                                            "the first click's had reached it")
+                                        .arg(started)));
+  PlayWave("card");
+  QVERIFY2(HeardCue(recorder), "the cue after the server went on was not heard");
+}
+
 // A server that restarts leaves the sound thread with a dead connection,
 // which it must replace rather than go silent for good, and one that is not
 // there at a cue leaves it with none, to be made at the next. A server that
@@ -364,7 +488,8 @@ void SoundPlaybackTest::TakeAway(Outage outage) {
 }
 
 void SoundPlaybackTest::cleanupTestCase() {
-  for (const char* name : {"card.wav", "sentinel.wav", "low.wav", "high.wav", "swapped.wav"}) {
+  for (const char* name :
+       {"card.wav", "silence.wav", "sentinel.wav", "low.wav", "high.wav", "swapped.wav", "swapped.pipe"}) {
     QFile::remove(BesideTest(name));
   }
 }

@@ -21,11 +21,14 @@ constexpr int kMiddleHertz = 700;
 // mono wave file; every sample is far from silence. False when the file
 // cannot be written.
 bool WriteTone(const QString& path, double seconds, int hertz = kLowHertz);
+// Writes a wave file as long, of silence alone.
+bool WriteSilence(const QString& path, double seconds);
 
 // The states the tests put a cue's wave file in: none there, text, a tone,
-// the header of a tone whose samples are missing, or a name that is not a
-// file: a folder, or a pipe that no one ever writes to.
-enum class WaveFile { Missing, Text, Tone, CutShort, Folder, Pipe };
+// the header of a tone whose samples are missing, a whole tone whose header
+// claims 65535 channels or 4294967295 samples a second, or a name that is not
+// a file: a folder, or a pipe that no one ever writes to.
+enum class WaveFile { Missing, Text, Tone, CutShort, MostChannels, HighestRate, Folder, Pipe };
 Q_DECLARE_METATYPE(WaveFile)
 
 // Puts the file in that state; a tone, whole or cut short, is of the given

@@ -66,25 +66,35 @@ PressResult Game::Pic_Click(int16_t Index) {
   // Before the first deal the places are blank; a press on one means nothing.
   if (!Dealt()) return After(result, PressOutcome::kNoGame);
   const std::vector<int16_t> freeBefore = FreeSlots();
-  PressOutcome outcome = PressOutcome::kChosen;
-  if (!TakesClick(Index)) {
+  const PressOutcome outcome = Play(Index);
+  result.freed = FreedSince(freeBefore);
+  return After(result, outcome);
+}
+
+// Select, pair and remove.
+PressOutcome Game::Play(int16_t index) {
+  if (!TakesClick(index)) {
     state_.SelCount = 0;
-    outcome = PressOutcome::kNotFree;
-  } else {
-    Select(Index);
-    if (CardValue(state_.Deck(state_.Sel(1))) == kKingValue) {
-      RemoveKing(Index);
-      outcome = PressOutcome::kRemoved;
-    } else if (state_.SelCount == 2) {
-      outcome = TryPair() ? PressOutcome::kRemoved : PressOutcome::kNoPair;
-    }
+    return PressOutcome::kNotFree;
   }
+  Select(index);
+  if (CardValue(state_.Deck(state_.Sel(1))) == kKingValue) {
+    RemoveKing(index);
+    return PressOutcome::kRemoved;
+  }
+  if (state_.SelCount < 2) return PressOutcome::kChosen;
+  return TryPair() ? PressOutcome::kRemoved : PressOutcome::kNoPair;
+}
+
+// The cards of the slots free now that were not among those given.
+std::vector<CardNumber> Game::FreedSince(const std::vector<int16_t>& freeBefore) const {
+  std::vector<CardNumber> freed;
   for (const int16_t slot : FreeSlots()) {
     if (std::find(freeBefore.begin(), freeBefore.end(), slot) == freeBefore.end()) {
-      result.freed.push_back(state_.Deck(slot + 1));
+      freed.push_back(state_.Deck(slot + 1));
     }
   }
-  return After(result, outcome);
+  return freed;
 }
 
 std::vector<int16_t> Game::FreeSlots() const {

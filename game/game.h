@@ -44,8 +44,10 @@ class Game {
  private:
   PressResult Before(CardNumber pressed) const;
   PressResult After(PressResult result, PressOutcome outcome) const;
+  PressOutcome Play(int16_t index);
   // The pyramid slots still on the table whose cards may be played.
   std::vector<int16_t> FreeSlots() const;
+  std::vector<CardNumber> FreedSince(const std::vector<int16_t>& freeBefore) const;
   CardNumber CardAt(int16_t index) const;
   CardNumber StockCard() const;
   bool TakesClick(int16_t index) const;

@@ -94,12 +94,14 @@ bool KeyboardPlay::KeyPressed(PictureBox& place, const QKeyEvent& event) {
 
 bool KeyboardPlay::PlainKeyPressed(PictureBox& place, const QKeyEvent& event) {
   const int key = event.key();
-  if (Presses(key) || key == kTurnKey) {
-    if (!event.isAutoRepeat()) (key == kTurnKey ? *places_.front() : place).Press();
+  if (Presses(key)) {
+    if (!event.isAutoRepeat()) place.Press();
+  } else if (key == kTurnKey) {
+    if (!event.isAutoRepeat()) Deck().Press();
   } else if (key == kDropKey) {
     if (!event.isAutoRepeat()) emit dropChoice();
   } else if (key == kStockPlaceKey) {
-    if (TakesFocus(*places_[1])) places_[1]->setFocus(Qt::OtherFocusReason);
+    if (TakesFocus(StockPlace())) StockPlace().setFocus(Qt::OtherFocusReason);
   } else if (!IsArrow(key)) {
     return false;
   } else if (PictureBox* next = Neighbour(place, key)) {

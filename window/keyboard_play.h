@@ -65,6 +65,8 @@ class KeyboardPlay : public QObject {
   // Moves the focus to the next free pyramid card after the place, or
   // before it (direction -1), round the pyramid.
   void StepToFree(const PictureBox& from, int direction);
+  PictureBox& Deck() const { return *places_[0]; }
+  PictureBox& StockPlace() const { return *places_[1]; }
   // Whether the focus can go to the place now.
   bool TakesFocus(const PictureBox& place) const;
   // Where an arrow key leads from a place, if anywhere.

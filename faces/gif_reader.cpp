@@ -109,8 +109,9 @@ int RowOfLine(int line, int height, bool interlaced) {
 }
 
 // Reads the first picture's frame and pixels, so that a file cut short is
-// found whichever reader then makes the picture. Neither reader gets to
-// allocate for a screen or a frame past mostSide.
+// found before the picture is made. Nothing is allocated for a screen past
+// mostSide, nor for a frame whose far corner lies past it, whatever size
+// the screen claims.
 std::variant<Scanned, ScanEnd> Scan(GifFileType* gif, int mostSide, QSize& declared) {
   declared = QSize(gif->SWidth, gif->SHeight);
   if (gif->SWidth > mostSide || gif->SHeight > mostSide) return ScanEnd::TooLarge;
@@ -124,15 +125,16 @@ std::variant<Scanned, ScanEnd> Scan(GifFileType* gif, int mostSide, QSize& decla
   }
   if (DGifGetImageDesc(gif) == GIF_ERROR) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Unreadable;
   scanned.frame = gif->Image;
-  declared = QSize(scanned.frame.Width, scanned.frame.Height);
+  const GifImageDesc& frame = scanned.frame;
+  declared = QSize(frame.Left + frame.Width, frame.Top + frame.Height);
   if (declared.width() > mostSide || declared.height() > mostSide) return ScanEnd::TooLarge;
-  if (declared.isEmpty()) return ScanEnd::Unreadable;
-  scanned.table = scanned.frame.ColorMap != nullptr ? scanned.frame.ColorMap : gif->SColorMap;
-  const auto width = static_cast<std::size_t>(declared.width());
-  scanned.count = width * static_cast<std::size_t>(declared.height());
+  if (frame.Width <= 0 || frame.Height <= 0) return ScanEnd::Unreadable;
+  scanned.table = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
+  const auto width = static_cast<std::size_t>(frame.Width);
+  scanned.count = width * static_cast<std::size_t>(frame.Height);
   scanned.pixels = std::make_unique_for_overwrite<GifPixelType[]>(scanned.count);
-  for (int y = 0; y < declared.height(); ++y) {
-    if (DGifGetLine(gif, scanned.pixels.get() + width * static_cast<std::size_t>(y), declared.width()) == GIF_ERROR) {
+  for (int y = 0; y < frame.Height; ++y) {
+    if (DGifGetLine(gif, scanned.pixels.get() + width * static_cast<std::size_t>(y), frame.Width) == GIF_ERROR) {
       return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Unreadable;
     }
   }

@@ -235,10 +235,16 @@ class GifReaderTest : public QObject {
                                      << tooLarge.arg(kMostFaceSide + 1).arg(30);
     QTest::newRow("frame too tall") << MakeGif({40, 30, 256, {{0, 0, 10, kMostFaceSide + 1}}})
                                     << tooLarge.arg(10).arg(kMostFaceSide + 1);
+    // 35 bytes: a screen of nothing, and a frame of one pixel whose far
+    // corner would need a picture of 5790 x 5790.
+    QTest::newRow("frame far past an empty screen")
+        << MakeGif({0, 0, 2, {{5789, 5789, 1, 1}}}) << tooLarge.arg(5790).arg(5790);
     // What Qt's reader would make of these is its own.
     const QString unreadable = "Unable to read image data";
     QTest::newRow("frame inside the screen") << MakeGif({40, 30, 256, {{5, 4, 20, 10}}}) << unreadable;
     QTest::newRow("frame past the screen") << MakeGif({40, 30, 256, {{30, 20, 20, 20}}}) << unreadable;
+    QTest::newRow("frame reaching the bound past an empty screen")
+        << MakeGif({0, 0, 2, {{kMostFaceSide - 1, kMostFaceSide - 1, 1, 1}}}) << unreadable;
     QTest::newRow("pixels past a short table") << WithTableCut(plain, 4) << unreadable;
     QTest::newRow("no table") << WithTableCut(plain, 0) << unreadable;
     QTest::newRow("a comment before the frame")

@@ -34,11 +34,16 @@ constexpr int kTableEntries = 256;
 static_assert(std::tuple_size_v<Colours> == kTableEntries);
 // A colour with no alpha, as Qt gives the transparent one.
 constexpr QRgb kColourBits = 0x00ffffff;
+// The largest LZW minimum code size that GIF and giflib take.
+constexpr int kMostCodeSize = 8;
 
-// What giflib reads from: the bytes and how far it has come.
+// What giflib reads from: the bytes, how far it has come, the last byte it
+// was given, and whether it asked for more than was left.
 struct Source {
   const QByteArray& bytes;
   qsizetype at = 0;
+  GifByteType last = 0;
+  bool ranOut = false;
 };
 
 int ReadSource(GifFileType* gif, GifByteType* into, int wanted) {
@@ -46,6 +51,8 @@ int ReadSource(GifFileType* gif, GifByteType* into, int wanted) {
   const auto count = static_cast<int>(std::min<qsizetype>(wanted, source->bytes.size() - source->at));
   std::memcpy(into, source->bytes.constData() + source->at, static_cast<std::size_t>(count));
   source->at += count;
+  if (count > 0) source->last = into[count - 1];
+  if (count < wanted) source->ranOut = true;
   return count;
 }
 
@@ -74,9 +81,11 @@ struct Scanned {
 };
 
 // Why a scan ends without a picture.
-enum class ScanEnd { TooLarge, Truncated, Unreadable };
+enum class ScanEnd { TooLarge, Truncated, CodeSizeTooLarge, Damaged, Unreadable };
 
-bool RanOut(const GifFileType* gif) { return gif->Error == D_GIF_ERR_READ_FAILED; }
+// giflib reports a read past the end as D_GIF_ERR_READ_FAILED, but it
+// reports some other faults so too: only the source knows it ran out.
+bool RanOut(const GifFileType* gif) { return static_cast<const Source*>(gif->UserData)->ranOut; }
 
 // Reads one extension. A card face has none but a graphic control block of
 // the standard length, alone in its extension: any other, which readers
@@ -109,8 +118,12 @@ int RowOfLine(int line, int height, bool interlaced) {
 }
 
 // Reads the first picture's frame and pixels, so that a file cut short is
-// found whichever reader then makes the picture. Neither reader gets to
-// allocate for a screen or a frame past mostSide.
+// found before the picture is made. Nothing is allocated for a screen past
+// mostSide, nor for a frame whose far corner lies past it, whatever size
+// the screen claims. The one fault that giflib's reading of the frame's
+// descriptor reports as a failed read without one is an LZW minimum code
+// size past 8, the last byte it reads there. Once the frame is known, a
+// fault in its pixels that is no read past the end is damaged LZW data.
 std::variant<Scanned, ScanEnd> Scan(GifFileType* gif, int mostSide, QSize& declared) {
   declared = QSize(gif->SWidth, gif->SHeight);
   if (gif->SWidth > mostSide || gif->SHeight > mostSide) return ScanEnd::TooLarge;
@@ -122,18 +135,22 @@ std::variant<Scanned, ScanEnd> Scan(GifFileType* gif, int mostSide, QSize& decla
     if (record != EXTENSION_RECORD_TYPE) return ScanEnd::Unreadable;
     if (!ReadExtension(gif, scanned)) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Unreadable;
   }
-  if (DGifGetImageDesc(gif) == GIF_ERROR) return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Unreadable;
+  if (DGifGetImageDesc(gif) == GIF_ERROR) {
+    if (RanOut(gif)) return ScanEnd::Truncated;
+    return gif->Error == D_GIF_ERR_READ_FAILED ? ScanEnd::CodeSizeTooLarge : ScanEnd::Unreadable;
+  }
   scanned.frame = gif->Image;
-  declared = QSize(scanned.frame.Width, scanned.frame.Height);
+  const GifImageDesc& frame = scanned.frame;
+  declared = QSize(frame.Left + frame.Width, frame.Top + frame.Height);
   if (declared.width() > mostSide || declared.height() > mostSide) return ScanEnd::TooLarge;
-  if (declared.isEmpty()) return ScanEnd::Unreadable;
-  scanned.table = scanned.frame.ColorMap != nullptr ? scanned.frame.ColorMap : gif->SColorMap;
-  const auto width = static_cast<std::size_t>(declared.width());
-  scanned.count = width * static_cast<std::size_t>(declared.height());
+  if (frame.Width <= 0 || frame.Height <= 0) return ScanEnd::Unreadable;
+  scanned.table = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
+  const auto width = static_cast<std::size_t>(frame.Width);
+  scanned.count = width * static_cast<std::size_t>(frame.Height);
   scanned.pixels = std::make_unique_for_overwrite<GifPixelType[]>(scanned.count);
-  for (int y = 0; y < declared.height(); ++y) {
-    if (DGifGetLine(gif, scanned.pixels.get() + width * static_cast<std::size_t>(y), declared.width()) == GIF_ERROR) {
-      return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Unreadable;
+  for (int y = 0; y < frame.Height; ++y) {
+    if (DGifGetLine(gif, scanned.pixels.get() + width * static_cast<std::size_t>(y), frame.Width) == GIF_ERROR) {
+      return RanOut(gif) ? ScanEnd::Truncated : ScanEnd::Damaged;
     }
   }
   return scanned;
@@ -181,6 +198,20 @@ std::optional<QImage> PlainPicture(const GifFileType* gif, const Scanned& scanne
 
 QString Truncated() { return CardFaceTexts::tr("truncated: the file ends before its picture does"); }
 
+QString Damaged() {
+  //: Why a card picture cannot be read: the compressed data of its pixels is spoilt, or ends before its last
+  //: pixel, although the file goes on.
+  return CardFaceTexts::tr("damaged: the picture's data cannot be decoded whole");
+}
+
+QString CodeSizeTooLarge(int codeSize) {
+  //: Why a card picture cannot be read: %1 is the LZW minimum code size that the GIF file gives its picture,
+  //: the number of bits its compressed codes start from; a GIF may give at most %2.
+  return CardFaceTexts::tr("the picture's LZW minimum code size is %1, more than the %2 of a GIF")
+      .arg(codeSize)
+      .arg(kMostCodeSize);
+}
+
 // A file that is no card face, in the words of Qt's own image reader and
 // from Qt's catalogues, so that it reads as Qt's reader says it in every
 // language. The words are named apart from the call, for lupdate to leave
@@ -202,23 +233,26 @@ QString TooLarge(QSize declared, int mostSide) {
 }  // namespace
 
 // A file that starts as a GIF and ends within its header is truncated.
-// giflib 5.2 reports a screen cut short as no screen at all
-// (D_GIF_ERR_NO_SCRN_DSCR), not as the failed read it is; once giflib
-// reports it as D_GIF_ERR_READ_FAILED, that error alone says it.
 GifPicture ReadGif(const QByteArray& bytes, int mostSide, QSize drawnPixels) {
   Source source{bytes};
   int error = 0;
   const GifFile gif(DGifOpen(&source, ReadSource, &error));
-  if (!gif) {
-    const bool cutShort = error == D_GIF_ERR_READ_FAILED || error == D_GIF_ERR_NO_SCRN_DSCR;
-    return {{}, cutShort && bytes.startsWith("GIF") ? Truncated() : Unreadable()};
-  }
+  if (!gif) return {{}, source.ranOut && bytes.startsWith("GIF") ? Truncated() : Unreadable()};
   QSize declared;
   const std::variant<Scanned, ScanEnd> scan = Scan(gif.get(), mostSide, declared);
   if (const auto* end = std::get_if<ScanEnd>(&scan)) {
-    if (*end == ScanEnd::TooLarge) return {{}, TooLarge(declared, mostSide)};
-    if (*end == ScanEnd::Truncated) return {{}, Truncated()};
-    return {{}, Unreadable()};
+    switch (*end) {
+      case ScanEnd::TooLarge:
+        return {{}, TooLarge(declared, mostSide)};
+      case ScanEnd::Truncated:
+        return {{}, Truncated()};
+      case ScanEnd::CodeSizeTooLarge:
+        return {{}, CodeSizeTooLarge(source.last)};
+      case ScanEnd::Damaged:
+        return {{}, Damaged()};
+      case ScanEnd::Unreadable:
+        return {{}, Unreadable()};
+    }
   }
   if (std::optional<QImage> plain = PlainPicture(gif.get(), std::get<Scanned>(scan), drawnPixels)) {
     return {std::move(*plain), {}};

@@ -20,10 +20,12 @@ struct GifPicture {
 // the screen, every pixel a colour of its table, and before the frame no
 // extension but graphic control blocks of the standard length. Any other
 // file is refused with one message and nothing logged: a GIF that ends
-// before its first picture does is "truncated", one whose screen or first
-// frame is wider or taller than mostSide is refused with its size before
-// anything is made of it, and the rest are "Unable to read image data", as
-// Qt says it. Where drawnPixels is half the picture's size, the picture
+// before its first picture does is "truncated", one whose screen, or first
+// frame as far as its far corner reaches, is wider or taller than mostSide
+// is refused with that size before anything is made of it, one whose LZW
+// minimum code size is past 8 says so, one whose pixels' LZW data cannot be
+// decoded whole is "damaged", and the rest are "Unable to read image data",
+// as Qt says it. Where drawnPixels is half the picture's size, the picture
 // comes already halved, as HalveIndexedPicture halves it, without the whole
 // picture ever being made.
 GifPicture ReadGif(const QByteArray& bytes, int mostSide, QSize drawnPixels = {});

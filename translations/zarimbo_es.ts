@@ -28,6 +28,16 @@
             <numerusform>la imagen mide %1 x %2 píxeles; una imagen de carta no puede medir más de %3 x %3 píxeles</numerusform>
         </translation>
     </message>
+    <message>
+        <source>damaged: the picture&apos;s data cannot be decoded whole</source>
+        <extracomment>Why a card picture cannot be read: the compressed data of its pixels is spoilt, or ends before its last pixel, although the file goes on.</extracomment>
+        <translation>dañado: los datos de la imagen no se pueden decodificar por completo</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s LZW minimum code size is %1, more than the %2 of a GIF</source>
+        <extracomment>Why a card picture cannot be read: %1 is the LZW minimum code size that the GIF file gives its picture, the number of bits its compressed codes start from; a GIF may give at most %2.</extracomment>
+        <translation>el tamaño mínimo de código LZW de la imagen es %1; un GIF no admite más de %2</translation>
+    </message>
 </context>
 <context>
     <name>CardName</name>

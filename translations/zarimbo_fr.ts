@@ -28,6 +28,16 @@
             <numerusform>l&apos;image fait %1 x %2 pixels&#xa0;; une image de carte ne peut pas dépasser %3 x %3 pixels</numerusform>
         </translation>
     </message>
+    <message>
+        <source>damaged: the picture&apos;s data cannot be decoded whole</source>
+        <extracomment>Why a card picture cannot be read: the compressed data of its pixels is spoilt, or ends before its last pixel, although the file goes on.</extracomment>
+        <translation>endommagé&#xa0;: les données de l&apos;image ne peuvent pas être décodées en entier</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s LZW minimum code size is %1, more than the %2 of a GIF</source>
+        <extracomment>Why a card picture cannot be read: %1 is the LZW minimum code size that the GIF file gives its picture, the number of bits its compressed codes start from; a GIF may give at most %2.</extracomment>
+        <translation>la taille minimale de code LZW de l&apos;image est %1&#xa0;; un GIF n&apos;en admet pas plus de %2</translation>
+    </message>
 </context>
 <context>
     <name>CardName</name>

@@ -45,6 +45,19 @@ case $spoilt in
   huge_picture)
     printf 'GIF89a\xa0\x16\xa0\x16\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;' >"$card"
     ;;
+  # A screen of nothing and a frame of one pixel at (5789, 5789): 35 bytes
+  # whose frame would need a picture of 5790 x 5790.
+  huge_frame)
+    printf 'GIF89a\x00\x00\x00\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x9d\x16\x9d\x16\x01\x00\x01\x00\x00\x02\x02D\x01\x00;' >"$card"
+    ;;
+  # A picture of one pixel whose LZW data says its codes start past 8 bits.
+  lzw_code_size)
+    printf 'GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x0c\x02D\x01\x00;' >"$card"
+    ;;
+  # A picture of one pixel whose LZW data is a code no table has.
+  lzw_garbage)
+    printf 'GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\xff\xff\x00;' >"$card"
+    ;;
   # The face and then a gigabyte that a reader of the whole file would read.
   huge_file) truncate -s 1G "$card" ;;
   text) echo "This is not a picture." >"$card" ;;

@@ -116,6 +116,42 @@ QByteArray WithTableCut(QByteArray gif, int colours) {
   return gif.remove(kTableAt + 3 * colours, 3 * (256 - colours));
 }
 
+// Where the plain GIF that MakeGif makes of a 40 x 30 shape with a global
+// table of 256 colours keeps its LZW minimum code size: after the screen,
+// its table and the frame's descriptor. Its first block of LZW data, 255
+// bytes long, follows.
+constexpr int kCodeSizeAt = 13 + 3 * 256 + 10;
+constexpr int kFirstBlockLength = 255;
+
+// The plain GIF with its LZW minimum code size replaced.
+QByteArray WithCodeSize(QByteArray gif, int codeSize) {
+  gif[kCodeSizeAt] = static_cast<char>(codeSize);
+  return gif;
+}
+
+// The plain GIF with its first block of LZW data all ones: codes that
+// no table has yet.
+QByteArray WithGarbledData(QByteArray gif) {
+  return gif.replace(kCodeSizeAt + 2, kFirstBlockLength, QByteArray(kFirstBlockLength, '\xff'));
+}
+
+// The plain GIF with its LZW data ended after its first block.
+QByteArray WithDataEndedEarly(const QByteArray& gif) {
+  return gif.left(kCodeSizeAt + 2 + kFirstBlockLength) + QByteArray("\0;", 2);
+}
+
+// A GIF of 40 x 30 pixels whose LZW data holds only its first ten rows and
+// then its end code: giflib writes it for 40 x 10, and the heights are
+// raised after.
+QByteArray WithRowsMissing() {
+  constexpr int kScreenHeightAt = 8;
+  constexpr int kFrameHeightAt = kCodeSizeAt - 3;
+  QByteArray gif = MakeGif({40, 10, 256, {{0, 0, 40, 10}}});
+  gif[kScreenHeightAt] = 30;
+  gif[kFrameHeightAt] = 30;
+  return gif;
+}
+
 // Qt's own GIF reader, the yardstick of the game's.
 GifPicture ReadWithQt(const QByteArray& bytes) {
   QBuffer buffer;
@@ -235,10 +271,24 @@ class GifReaderTest : public QObject {
                                      << tooLarge.arg(kMostFaceSide + 1).arg(30);
     QTest::newRow("frame too tall") << MakeGif({40, 30, 256, {{0, 0, 10, kMostFaceSide + 1}}})
                                     << tooLarge.arg(10).arg(kMostFaceSide + 1);
+    // 35 bytes: a screen of nothing, and a frame of one pixel whose far
+    // corner would need a picture of 5790 x 5790.
+    QTest::newRow("frame far past an empty screen")
+        << MakeGif({0, 0, 2, {{5789, 5789, 1, 1}}}) << tooLarge.arg(5790).arg(5790);
+    const QString codeSize = "the picture's LZW minimum code size is %1, more than the 8 of a GIF";
+    for (const int size : {9, 12, 13, 255}) {
+      QTest::addRow("LZW minimum code size %d", size) << WithCodeSize(plain, size) << codeSize.arg(size);
+    }
+    const QString damaged = "damaged: the picture's data cannot be decoded whole";
+    QTest::newRow("LZW data of garbage") << WithGarbledData(plain) << damaged;
+    QTest::newRow("LZW data ended early") << WithDataEndedEarly(plain) << damaged;
+    QTest::newRow("LZW end code after a third of the rows") << WithRowsMissing() << damaged;
     // What Qt's reader would make of these is its own.
     const QString unreadable = "Unable to read image data";
     QTest::newRow("frame inside the screen") << MakeGif({40, 30, 256, {{5, 4, 20, 10}}}) << unreadable;
     QTest::newRow("frame past the screen") << MakeGif({40, 30, 256, {{30, 20, 20, 20}}}) << unreadable;
+    QTest::newRow("frame reaching the bound past an empty screen")
+        << MakeGif({0, 0, 2, {{kMostFaceSide - 1, kMostFaceSide - 1, 1, 1}}}) << unreadable;
     QTest::newRow("pixels past a short table") << WithTableCut(plain, 4) << unreadable;
     QTest::newRow("no table") << WithTableCut(plain, 0) << unreadable;
     QTest::newRow("a comment before the frame")

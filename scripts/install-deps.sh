@@ -24,6 +24,9 @@ packages=(
   # tests: a window manager on the private X server (the screen reader
   # expects one too), and xrandr, which lays monitors of odd shapes on it
   openbox x11-xserver-utils
+  # tests: two more window managers, which frame windows and make room for
+  # desktop panels each their own way
+  icewm fluxbox
   # tests: GNOME's Wayland compositor, nested in the private X server
   mutter
   # tests: the sound server of today's desktops, PipeWire with its session

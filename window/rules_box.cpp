@@ -2,15 +2,19 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHideEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
 #include "window/own_title_bar.h"
 #include "window/rules_text.h"
 #include "window/screen_place.h"
+#include "window/window_system.h"
 
 namespace zarimbo {
 namespace {
@@ -36,9 +40,24 @@ RulesBox::RulesBox(QWidget& table)
   table_.installEventFilter(this);
 }
 
+// The frame the window manager draws may be known only after the box shows,
+// and the box must keep to the screen with it.
 void RulesBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
+  if (!watchingFrame_) {
+    WhenFrameChanges(*windowHandle(), [this] {
+      if (isVisible()) KeepLinesWhole();
+    });
+  }
+  watchingFrame_ = true;
   KeepLinesWhole();
+}
+
+// With no window manager, nothing else gives the table the keyboard back
+// once the box has gone. On Wayland the compositor does.
+void RulesBox::hideEvent(QHideEvent* event) {
+  QMessageBox::hideEvent(event);
+  if (!event->spontaneous() && !OnWayland()) table_.activateWindow();
 }
 
 // Qt's message box sizes itself afresh whenever its layout asks; the lines
@@ -59,25 +78,54 @@ bool RulesBox::eventFilter(QObject* watched, QEvent* event) {
 void RulesBox::KeepLinesWhole() {
   auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (label == nullptr || screen() == nullptr) return;
-  label->setWordWrap(false);
-  layout()->activate();
-  const QSize whole = layout()->totalMinimumSize();
-  const QSize framed = whole + frameGeometry().size() - size();
-  const QSize room = screen()->availableGeometry().size();
-  if (whole == size()) {
-    // Sized already.
-  } else if (framed.width() <= room.width() && framed.height() <= room.height()) {
-    // Where Qt put the box, over the middle of the table, it stays.
-    QRect place(QPoint(), whole);
-    place.moveCenter(geometry().center());
-    setFixedSize(whole);
-    move(FitInto(place, screen()->availableGeometry()).topLeft());
-  } else {
-    // Too large for the screen: the box as Qt sized it, lines wrapped.
+  const QRect free = FreeArea(*screen());
+  const QMargins margins = windowHandle() == nullptr ? QMargins() : windowHandle()->frameMargins();
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+  if (scrolledWidth_ > 0) {
+    // Qt sizes the box by its layout, which no longer holds the text.
     label->setWordWrap(true);
+    setFixedSize(scrolledWidth_, free.height() - frame.height());
+    FitWindow(*this, free);
+  } else {
+    label->setWordWrap(false);
+    layout()->activate();
+    const QSize whole = layout()->totalMinimumSize();
+    const QSize framed = whole + frame;
+    if (whole == size()) {
+      // Sized already.
+    } else if (framed.width() <= free.width() && framed.height() <= free.height()) {
+      // Where Qt put the box, over the middle of the table, it stays.
+      QRect place(QPoint(), whole);
+      place.moveCenter(geometry().center());
+      setFixedSize(whole);
+      move(FitInto(place, free).topLeft());
+    } else {
+      // Too large for the screen: the box as Qt sized it, lines wrapped.
+      label->setWordWrap(true);
+      layout()->activate();
+      if (height() + frame.height() > free.height()) ScrollText(*label, {width(), free.height() - frame.height()});
+      FitWindow(*this, free);
+    }
   }
   // The label asked for a new layout, which would size the box again.
   QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+}
+
+// The text moves from the box's layout into a scroll area in its place,
+// which takes what height the box leaves it.
+void RulesBox::ScrollText(QLabel& label, QSize size) {
+  auto* grid = qobject_cast<QGridLayout*>(layout());
+  if (grid == nullptr) return;
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(&label), &row, &column, &rows, &columns);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  grid->addWidget(scroll, row, column, rows, columns);
+  scroll->setWidget(&label);
+  scrolledWidth_ = size.width();
+  setFixedSize(size);
 }
 
 // Some window managers offer to minimise the box whatever it asks for, and

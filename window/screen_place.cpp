@@ -20,17 +20,6 @@ QRect AvailableAreaAround(const QPoint& point) {
   return screen == nullptr ? QRect() : FreeArea(*screen);
 }
 
-// Moves the window, by the part inside its frame, so that its frame lies
-// whole on the area. The part inside keeps the gravity the window asked for
-// at first, so the window manager takes the move as meant.
-void FitWindow(QWidget& window, const QRect& area) {
-  // The frame around the place last asked for: Qt's window follows a move
-  // only once the window manager has made it.
-  const QRect frame = window.geometry().marginsAdded(window.windowHandle()->frameMargins());
-  const QRect fitted = FitInto(frame, area);
-  if (fitted != frame) window.setGeometry(window.geometry().translated(fitted.topLeft() - frame.topLeft()));
-}
-
 // Fits the window once more when it first appears, framed, and again
 // whenever the window manager gives its frame a new size: some tell the size
 // only after the window has appeared, or change it then. A window the
@@ -67,6 +56,16 @@ class FitWhenFramed : public QObject {
 };
 
 }  // namespace
+
+// Moved by the part inside its frame, the window keeps the gravity it asked
+// for at first, so the window manager takes the move as meant.
+void FitWindow(QWidget& window, const QRect& area) {
+  // The frame around the place last asked for: Qt's window follows a move
+  // only once the window manager has made it.
+  const QRect frame = window.geometry().marginsAdded(window.windowHandle()->frameMargins());
+  const QRect fitted = FitInto(frame, area);
+  if (fitted != frame) window.setGeometry(window.geometry().translated(fitted.topLeft() - frame.topLeft()));
+}
 
 // A frame too large for the area keeps its title bar within reach.
 QRect FitInto(const QRect& frame, const QRect& area) {

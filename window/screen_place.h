@@ -12,6 +12,10 @@ namespace zarimbo {
 // corner on it.
 QRect FitInto(const QRect& frame, const QRect& area);
 
+// Moves a top-level window just enough for its frame, as far as it is known,
+// to lie whole on the area, as FitInto moves it.
+void FitWindow(QWidget& window, const QRect& area);
+
 // Opens a top-level window with the part inside its frame at `wanted`
 // whenever the whole window, frame and all, fits on the free area (see
 // FreeArea) of the screen that holds the top-left corner of `wanted`;

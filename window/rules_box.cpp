@@ -38,6 +38,21 @@ RulesBox::RulesBox(QWidget& table)
   button(QMessageBox::Ok)->setIcon(QIcon());
   UseOwnTitleBarWhereNeeded(*this);
   table_.installEventFilter(this);
+  // On Wayland only the table's window hears that it was minimised.
+  if (OnWayland() && table_.windowHandle() != nullptr) {
+    connect(table_.windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+      if (state == Qt::WindowMinimized && isVisible()) ShowAnewOverTable();
+    });
+  }
+}
+
+int RulesBox::exec() {
+  int result = 0;
+  do {
+    showAnew_ = false;
+    result = QMessageBox::exec();
+  } while (showAnew_);
+  return result;
 }
 
 // The frame the window manager draws may be known only after the box shows,
@@ -137,6 +152,19 @@ void RulesBox::BringBackIfMinimised(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+  });
+}
+
+// A Wayland compositor minimises a window without a word to the program,
+// which cannot bring it back: only a window shown anew appears again. Some
+// compositors hide the box along with the table, and a box out of sight
+// can be neither seen nor closed, so the box is shown anew over the table.
+void RulesBox::ShowAnewOverTable() {
+  QTimer::singleShot(0, this, [this] {
+    table_.hide();
+    table_.show();
+    showAnew_ = true;
+    hide();
   });
 }
 

@@ -17,13 +17,17 @@ namespace zarimbo {
 // text scrolls.
 //
 // The box never hides the game: while it is open, the box or the table
-// minimised comes straight back, and once it closes the table has the
-// keyboard again.
+// minimised comes straight back, on Wayland as windows shown anew, and once
+// it closes the table has the keyboard again.
 class RulesBox : public QMessageBox {
   Q_OBJECT
 
  public:
   explicit RulesBox(QWidget& table);
+
+  // Shows the box until the player closes it, shown anew meanwhile where
+  // the window system needs that to bring it back.
+  int exec() override;
 
  protected:
   bool event(QEvent* event) override;
@@ -40,11 +44,15 @@ class RulesBox : public QMessageBox {
   void ScrollText(QLabel& label, QSize size);
   // Brings the window back, after the window system is done minimising it.
   void BringBackIfMinimised(QWidget& window);
+  // Brings the table back from Wayland's minimising, and the box with it.
+  void ShowAnewOverTable();
 
   QWidget& table_;
   // The box's width once its text scrolls, or 0.
   int scrolledWidth_ = 0;
   bool watchingFrame_ = false;
+  // Whether the box closed only to be shown anew.
+  bool showAnew_ = false;
 };
 
 }  // namespace zarimbo

@@ -68,11 +68,11 @@ void RulesBox::showEvent(QShowEvent* event) {
   KeepLinesWhole();
 }
 
-// With no window manager, nothing else gives the table the keyboard back
-// once the box has gone. On Wayland the compositor does.
+// On an X server with no window manager, nothing else gives the table the
+// keyboard back once the box has gone.
 void RulesBox::hideEvent(QHideEvent* event) {
   QMessageBox::hideEvent(event);
-  if (!event->spontaneous() && !OnWayland()) table_.activateWindow();
+  if (!event->spontaneous() && OnX11()) table_.activateWindow();
 }
 
 // Qt's message box sizes itself afresh whenever its layout asks; the lines

@@ -12,6 +12,9 @@ namespace zarimbo {
 // Whether the game runs as a native Wayland client.
 inline bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// Whether the game runs on an X server.
+inline bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 // The part of the screen that a window may take, free of the desktop's
 // panels: the screen's available area, and on X11 no more of it than the
 // window manager's work area and no part of a strip that a panel reserves.

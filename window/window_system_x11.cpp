@@ -15,12 +15,15 @@
 namespace zarimbo {
 namespace {
 
-// The X connection, or none on another platform.
+// The X connection, or none on another platform. The offscreen one may
+// answer for X11 as well, with no window manager to ask.
 xcb_connection_t* X11Connection() {
-  auto* x11 = qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!OnX11()) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 == nullptr ? nullptr : x11->connection();
 }
 
+// The atom of the name, which the X server makes if it has none yet.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr), &std::free);

@@ -101,29 +101,35 @@ void RulesBox::KeepLinesWhole() {
     label->setWordWrap(true);
     setFixedSize(scrolledWidth_, free.height() - frame.height());
     FitWindow(*this, free);
-  } else {
-    label->setWordWrap(false);
-    layout()->activate();
-    const QSize whole = layout()->totalMinimumSize();
-    const QSize framed = whole + frame;
-    if (whole == size()) {
-      // Sized already.
-    } else if (framed.width() <= free.width() && framed.height() <= free.height()) {
-      // Where Qt put the box, over the middle of the table, it stays.
-      QRect place(QPoint(), whole);
-      place.moveCenter(geometry().center());
-      setFixedSize(whole);
-      move(FitInto(place, free).topLeft());
-    } else {
-      // Too large for the screen: the box as Qt sized it, lines wrapped.
-      label->setWordWrap(true);
-      layout()->activate();
-      if (height() + frame.height() > free.height()) ScrollText(*label, {width(), free.height() - frame.height()});
-      FitWindow(*this, free);
-    }
+  } else if (!SizeToLinesWhole(*label, free, frame)) {
+    WrapLines(*label, free, frame);
   }
   // The label asked for a new layout, which would size the box again.
   QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+}
+
+bool RulesBox::SizeToLinesWhole(QLabel& label, const QRect& free, QSize frame) {
+  label.setWordWrap(false);
+  layout()->activate();
+  const QSize whole = layout()->totalMinimumSize();
+  const QSize framed = whole + frame;
+  if (framed.width() > free.width() || framed.height() > free.height()) return false;
+  if (whole != size()) {
+    // Where Qt put the box, over the middle of the table, it stays.
+    QRect place(QPoint(), whole);
+    place.moveCenter(geometry().center());
+    setFixedSize(whole);
+    move(FitInto(place, free).topLeft());
+  }
+  return true;
+}
+
+// The box as Qt sized it for wrapped lines, laid out anew for them.
+void RulesBox::WrapLines(QLabel& label, const QRect& free, QSize frame) {
+  label.setWordWrap(true);
+  layout()->activate();
+  if (height() + frame.height() > free.height()) ScrollText(label, {width(), free.height() - frame.height()});
+  FitWindow(*this, free);
 }
 
 // The text moves from the box's layout into a scroll area in its place,

@@ -40,6 +40,11 @@ class RulesBox : public QMessageBox {
   static QString Title();
   // Sizes the box to its lines unbroken, where the screen has room for it.
   void KeepLinesWhole();
+  // Sizes the box to its lines unbroken, if its frame then lies within the
+  // free area; tells whether it does.
+  bool SizeToLinesWhole(QLabel& label, const QRect& free, QSize frame);
+  // Wraps the lines, for a box too large for the free area.
+  void WrapLines(QLabel& label, const QRect& free, QSize frame);
   // Gives the box the size given, with its text scrolling within.
   void ScrollText(QLabel& label, QSize size);
   // Brings the window back, after the window system is done minimising it.

@@ -14,8 +14,9 @@ set -euo pipefail
 # Building: the compiler and CMake, Qt's Widgets and its Linguist tools
 # (lupdate, lrelease, and the CMake functions that run them), which make the
 # catalogues from the .ts files, libcanberra, giflib, and libsndfile for the
-# card sound's generator; libxcb for the tests' screen probe, which a plain
-# configure builds too.
+# card sound's generator; libxcb, through which the game reads the work
+# area and the panels' struts on X11, and which the tests' screen probe
+# uses too.
 build=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-l10n-tools qt6-tools-dev libcanberra-dev libgif-dev libsndfile1-dev libxcb1-dev
@@ -51,6 +52,9 @@ test=(
   # a window manager on the private X server (the screen reader expects one
   # too), and xrandr, which lays monitors of odd shapes on it
   openbox x11-xserver-utils
+  # two more window managers, which frame windows and make room for
+  # desktop panels each their own way
+  icewm fluxbox
   # GNOME's Wayland compositor, nested in the private X server
   mutter
   # the sound server of today's desktops, PipeWire with its session manager

@@ -12,48 +12,60 @@
 namespace zarimbo {
 namespace {
 
-// The available area of the screen that holds the point, or of the primary
+// The free area of the screen that holds the point, or of the primary
 // screen when none does.
 QRect AvailableAreaAround(const QPoint& point) {
   QScreen* screen = QGuiApplication::screenAt(point);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  return screen == nullptr ? QRect() : screen->availableGeometry();
+  return screen == nullptr ? QRect() : FreeArea(*screen);
 }
 
-// Moves the window, by the part inside its frame, so that its frame lies
-// whole on the area. The part inside keeps the gravity the window asked for
-// at first, so the window manager takes the move as meant.
-void FitWindow(QWidget& window, const QRect& area) {
-  const QRect frame = window.frameGeometry();
-  const QRect fitted = FitInto(frame, area);
-  if (fitted != frame) window.setGeometry(window.geometry().translated(fitted.topLeft() - frame.topLeft()));
-}
-
-// Fits the window once more when it first appears, framed: the window
-// manager has then put its frame around it.
-class FitOnceFramed : public QObject {
+// Fits the window once more when it first appears, framed, and again
+// whenever the window manager gives its frame a new size: some tell the size
+// only after the window has appeared, or change it then. A window the
+// player has maximised or minimised is left as it is.
+class FitWhenFramed : public QObject {
   Q_OBJECT
 
  public:
-  FitOnceFramed(QWidget& window, const QRect& area) : QObject(&window), window_(window), area_(area) {}
+  FitWhenFramed(QWidget& window, const QRect& area) : QObject(&window), window_(window), area_(area) {
+    QWindow& handle = *window.windowHandle();
+    handle.installEventFilter(this);
+    WhenFrameChanges(handle, [this] { Fit(); });
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* handle = qobject_cast<QWindow*>(watched);
     if (event->type() == QEvent::Expose && handle != nullptr && handle->isExposed()) {
       handle->removeEventFilter(this);
-      FitWindow(window_, area_);
-      deleteLater();
+      Fit();
     }
     return false;
   }
 
  private:
+  void Fit() {
+    if (!(window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      FitWindow(window_, area_);
+    }
+  }
+
   QWidget& window_;
   const QRect area_;
 };
 
 }  // namespace
+
+// Moved by the part inside its frame, the window keeps the gravity it asked
+// for at first, so the window manager takes the move as meant.
+void FitWindow(QWidget& window, const QRect& area) {
+  // The frame around the place last asked for: Qt's window follows a move
+  // only once the window manager has made it.
+  const QRect frame = window.geometry().marginsAdded(window.windowHandle()->frameMargins());
+  const QRect fitted = FitInto(frame, area);
+  if (fitted != frame) window.setGeometry(window.geometry().translated(fitted.topLeft() - frame.topLeft()));
+}
 
 // A frame too large for the area keeps its title bar within reach.
 QRect FitInto(const QRect& frame, const QRect& area) {
@@ -64,13 +76,13 @@ QRect FitInto(const QRect& frame, const QRect& area) {
 }
 
 // The frame is known only once the window manager has framed the window,
-// hence the second fit when it first appears.
+// hence the later fits.
 void OpenWhereItFits(QWidget& window, const QRect& wanted) {
   const QRect area = AvailableAreaAround(wanted.topLeft());
   window.setGeometry(area.isEmpty() ? wanted : FitInto(wanted, area));
   if (OnWayland() || area.isEmpty()) return;
   window.winId();
-  window.windowHandle()->installEventFilter(new FitOnceFramed(window, area));
+  new FitWhenFramed(window, area);
 }
 
 }  // namespace zarimbo

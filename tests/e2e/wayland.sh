@@ -2,8 +2,9 @@
 # The game on Wayland, natively: weston runs inside a private X server and
 # the game on weston's socket, with no X display of its own, played through
 # weston's window with xdotool. It deals, turns the stock, removes a pair,
-# opens and closes the rules box, and ends through the close button of the
-# title bar that Qt draws itself on Wayland.
+# opens and closes the rules box, brings the table and the box back when
+# the table is minimised while the box is open, and ends through the close
+# button of the title bar that Qt draws itself on Wayland.
 #
 # Each table it shows is held pixel for pixel against the X11 rendering of
 # the same table. The deal is random, so that rendering is made from what an
@@ -20,6 +21,8 @@ source "$(dirname "$0")/../support/servers/weston.sh"
 WL_TITLE_BAR_HEIGHT=30
 WL_CLOSE_BUTTON_SIZE=18
 WL_CLOSE_BUTTON_RIGHT_MARGIN=8
+# The middle of the minimise button of Qt's bar, from the window's right edge.
+WL_MINIMISE_BUTTON_RIGHT=63
 # The File menu's title, at the left end of the menu bar right above the
 # table.
 WL_FILE_MENU_X=20
@@ -131,12 +134,25 @@ wl_click_place() { # PLACE
   wl_click "$((E2E_PLACE_X + 35))" "$((E2E_PLACE_Y + 10))"
 }
 
+# Whether the game's window of that title is settled and drawn on the
+# screen, with the cross of the close button of its title bar in sight:
+# weston lists a window before it shows it. Sets WL_CLOSE_X and WL_CLOSE_Y,
+# the middle of the close button.
+wl_drawn() { # TITLE
+  wl_settled "$1" || return 1
+  WL_CLOSE_X=$((WL_RIGHT - WL_CLOSE_BUTTON_RIGHT_MARGIN - WL_CLOSE_BUTTON_SIZE / 2))
+  WL_CLOSE_Y=$((WL_TOP + WL_TITLE_BAR_HEIGHT / 2))
+  local cross bar
+  { read -r cross && read -r bar; } < <(e2e_probe pixel "$WL_CLOSE_X,$WL_CLOSE_Y" \
+    "$WL_CLOSE_X,$((WL_CLOSE_Y - WL_CLOSE_BUTTON_SIZE / 2 - 3))" 2>/dev/null) || return 1
+  [[ $cross != "$bar" ]]
+}
+
 # Clicks the close button of the title bar of the game's window of that
 # title.
 wl_click_close_button() { # TITLE
-  e2e_poll 10 wl_settled "$1" || e2e_fail "no window '$1' to close"
-  wl_click_at "$((WL_RIGHT - WL_CLOSE_BUTTON_RIGHT_MARGIN - WL_CLOSE_BUTTON_SIZE / 2))" \
-    "$((WL_TOP + WL_TITLE_BAR_HEIGHT / 2))"
+  e2e_poll 10 wl_drawn "$1" || e2e_fail "no window '$1' drawn to close"
+  wl_click_at "$WL_CLOSE_X" "$WL_CLOSE_Y"
 }
 
 # Keys go to weston's window, and weston hands them to its active window.
@@ -242,7 +258,7 @@ e2e_probe save "$E2E_DIR/wayland.png" "$WL_LEFT" "$WL_TOP" "$((WL_RIGHT - WL_LEF
 
 e2e_note "the rules box by F1 keeps the game and the keyboard, and holds the table until it is closed"
 wl_key F1
-e2e_poll 10 wl_window "Zarimbo Rules" || e2e_fail "no rules box within 10 s after F1"
+e2e_poll 10 wl_drawn "Zarimbo Rules" || e2e_fail "no rules box within 10 s after F1"
 e2e_probe save "$E2E_DIR/rules.png" "$WL_LEFT" "$WL_TOP" "$((WL_RIGHT - WL_LEFT))" "$((WL_BOTTOM - WL_TOP))"
 # Where Qt's own title bar has its maximise and minimise buttons, left of
 # the close button, the box's bar shows nothing but its background.
@@ -261,16 +277,46 @@ wl_rest_pointer
 wl_click "$((E2E_DECK_X + 35))" "$((E2E_DECK_Y + 48))"
 wl_key Return
 e2e_poll 10 wl_no_window "Zarimbo Rules" || e2e_fail "after a click on the table, Return did not close the rules box"
-[[ $(e2e_cards) == "${played[*]}" ]] || e2e_fail "the click on the blocked table changed it: $(e2e_cards)"
+# weston may list the box gone a moment before it shows the table without it.
+e2e_poll 10 e2e_shows "${played[*]}" || e2e_fail "the click on the blocked table changed it: $(e2e_cards)"
 # Once the box has gone, weston hands the keys on when a window is
 # clicked.
 wl_click "$((E2E_CLIENT_WIDTH / 2))" "$((E2E_CLIENT_HEIGHT - 5))"
 wl_key F1
-e2e_poll 10 wl_window "Zarimbo Rules" || e2e_fail "no rules box within 10 s after F1"
+e2e_poll 10 wl_drawn "Zarimbo Rules" || e2e_fail "no rules box within 10 s after F1"
 wl_click_close_button "Zarimbo Rules"
 e2e_poll 10 wl_no_window "Zarimbo Rules" || e2e_fail "the rules box did not close by its close button"
 e2e_running || e2e_fail "the game ended with the rules box"
-[[ $(e2e_cards) == "${played[*]}" ]] || e2e_fail "the rules box changed the table: $(e2e_cards)"
+e2e_poll 10 e2e_shows "${played[*]}" || e2e_fail "the rules box changed the table: $(e2e_cards)"
+
+e2e_note "the table minimised while the rules box is open comes back, and the box over it"
+wl_click "$((E2E_CLIENT_WIDTH / 2))" "$((E2E_CLIENT_HEIGHT - 5))"
+wl_key F1
+e2e_poll 10 wl_drawn "Zarimbo Rules" || e2e_fail "no rules box within 10 s after F1"
+# The box is dragged by its title below the table's title bar, so that the
+# table's minimise button is in sight. weston moves a window only while the
+# press that asked for it is held, and the box moves with the pointer then.
+wl_window Zarimbo || e2e_fail "the game's window is gone"
+table_top=$WL_TOP table_right=$WL_RIGHT
+wl_window "Zarimbo Rules" || e2e_fail "the rules box is gone"
+box_top=$WL_TOP grab_x=$((WL_LEFT + WL_CLOSE_BUTTON_SIZE * 3)) grab_y=$((WL_TOP + WL_TITLE_BAR_HEIGHT / 2))
+drop_y=$((grab_y + table_top + 2 * WL_TITLE_BAR_HEIGHT - box_top))
+box_at() { wl_window "Zarimbo Rules" && ((WL_TOP == $1)); }
+xdotool mousemove "$grab_x" "$grab_y" mousedown 1
+xdotool mousemove "$grab_x" "$((grab_y + 1))"
+e2e_poll 10 box_at "$((box_top + 1))" || { xdotool mouseup 1; e2e_fail "the rules box does not follow a drag of its title"; }
+xdotool mousemove "$grab_x" "$drop_y"
+e2e_poll 10 box_at "$((table_top + 2 * WL_TITLE_BAR_HEIGHT))" || { xdotool mouseup 1; e2e_fail "the rules box was not dragged"; }
+xdotool mouseup 1
+wl_rest_pointer
+wl_click_at "$((table_right - WL_MINIMISE_BUTTON_RIGHT))" "$((table_top + WL_TITLE_BAR_HEIGHT / 2))"
+both_shown() { wl_drawn Zarimbo && wl_drawn "Zarimbo Rules"; }
+e2e_poll 10 both_shown || e2e_fail "the table and the rules box are not both on the screen after the table was minimised"
+wl_key Return
+e2e_poll 10 wl_no_window "Zarimbo Rules" || e2e_fail "Return did not close the rules box shown anew"
+wl_window Zarimbo || e2e_fail "the table is gone with the rules box"
+e2e_poll 30 wl_table_found || e2e_fail "no green table of ${E2E_CLIENT_WIDTH}x$E2E_CLIENT_HEIGHT on the screen"
+e2e_poll 10 e2e_shows "${played[*]}" || e2e_fail "the table shown anew is not the table it was: $(e2e_cards)"
 
 e2e_note "the close button of the title bar ends the game"
 wl_click_close_button Zarimbo

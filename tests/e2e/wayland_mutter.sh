@@ -2,7 +2,9 @@
 # The game on GNOME's compositor, mutter, natively on Wayland: mutter runs
 # nested in a private X server and the game on its socket, played through
 # mutter's window with xdotool. The rules box opens by F1 with the keyboard
-# and Return closes it; then the game ends by Ctrl+X.
+# and Return closes it; the table minimised by its title bar while the box
+# is open, which mutter does to the box as well, comes back with the box;
+# then the game ends by Ctrl+X.
 #
 # mutter tells nothing of its windows, so the test goes by what the screen
 # shows: the table is found by its green, and the box is gone once the
@@ -71,6 +73,39 @@ e2e_poll 10 eval '! shows "$before"' || e2e_fail "F1 showed nothing"
 e2e_poll 10 settled "$E2E_DIR/open.png" || e2e_fail "the screen does not settle with the box open"
 e2e_key "$mutter_x11" Return
 e2e_poll 10 shows "$before" || e2e_fail "Return did not close the box"
+e2e_running || e2e_fail "the game ended with the box"
+
+e2e_note "the table minimised while the box is open comes back, and the box with it"
+# The window's top edge: the first row up from the table that is not the
+# light grey of the menu bar and of Qt's title bar above it, at a point
+# clear of their words and of the title bar's buttons.
+window_top() {
+  local x=$((E2E_TX + E2E_CLIENT_WIDTH - 105)) from=$((E2E_TY - 5)) points=() colours i
+  for ((i = 0; i < 100; i++)); do points+=("$x,$((from - i))"); done
+  mapfile -t colours < <(e2e_probe pixel "${points[@]}")
+  for ((i = 1; i < ${#colours[@]}; i++)); do
+    [[ ${colours[i]} == "${colours[0]}" ]] || {
+      WINDOW_TOP=$((from - i + 1))
+      return 0
+    }
+  done
+  return 1
+}
+window_top || e2e_fail "no title bar above the table at $E2E_TX,$E2E_TY"
+# Qt's title bar is 30 pixels high, its minimise button's middle 63 pixels
+# from the right edge of the window, which has a border of 3 pixels.
+minimise_x=$((E2E_TX + E2E_CLIENT_WIDTH + 3 - 63)) minimise_y=$((WINDOW_TOP + 15))
+e2e_key "$mutter_x11" F1
+e2e_poll 10 eval '! shows "$before"' || e2e_fail "F1 showed nothing"
+e2e_poll 10 settled "$E2E_DIR/open.png" || e2e_fail "the screen does not settle with the box open"
+xdotool mousemove "$minimise_x" "$minimise_y" click 1
+rest_pointer
+e2e_poll 10 table_found || e2e_fail "the table minimised with the box open did not come back"
+e2e_poll 10 settled "$E2E_DIR/back.png" || e2e_fail "the screen does not settle with the table back"
+# The box is back too: Return closes it, and the table stays.
+e2e_key "$mutter_x11" Return
+e2e_poll 10 eval '! shows "$E2E_DIR/back.png"' || e2e_fail "Return closed no box after the table came back"
+e2e_poll 10 table_found || e2e_fail "the table is gone with the box"
 e2e_running || e2e_fail "the game ended with the box"
 
 e2e_key "$mutter_x11" ctrl+x

@@ -27,9 +27,10 @@
 # gets the signal given to server_launch.
 #
 # The kinds so far: xvfb.sh, pulse.sh, pipewire.sh, session_bus.sh,
-# atspi.sh, speech.sh, orca.sh and wine.sh (and a Wayland compositor); a new
-# kind is one more such file, with its own ready sign, and may build on
-# another (PipeWire and AT-SPI each start a session bus).
+# atspi.sh, speech.sh, orca.sh and wine.sh, the window managers openbox.sh,
+# icewm.sh and fluxbox.sh, a desktop panel, panel.sh (and a Wayland
+# compositor); a new kind is one more such file, with its own ready sign,
+# and may build on another (PipeWire and AT-SPI each start a session bus).
 
 # Every server here starts within a second or two, even on a loaded machine
 # under the sanitizers; the bound is only there so that a broken one fails

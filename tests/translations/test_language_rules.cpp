@@ -72,19 +72,16 @@ class LanguageRulesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The row's language is spoken from the catalogue beside the tests, or, for
-  // the C locale, as the game itself chooses.
+  // The row's language is spoken from the catalogue beside the tests, loaded
+  // as the game loads it, or, for the C locale, as the game itself chooses.
   void init() {
     QFETCH(QString, language);
     if (language == kCLocale) {
       qputenv("LC_ALL", "C");
       InstallTranslations(ProgramFolder());
     } else {
-      auto* catalogue = new QTranslator(QCoreApplication::instance());
-      QVERIFY2(catalogue->load(QLocale(language), QStringLiteral("zarimbo"), QStringLiteral("_"),
-                               QStringLiteral(ZARIMBO_CATALOGUES)),
+      QVERIFY2(!InstallGameCatalogue(QLocale(language), ZARIMBO_CATALOGUES).isEmpty(),
                qPrintable("no catalogue of " + language + " in " ZARIMBO_CATALOGUES));
-      QCoreApplication::installTranslator(catalogue);
     }
     QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), qsizetype(1));
   }
@@ -274,6 +271,11 @@ class LanguageRulesTest : public QObject {
                         << "Kan kaartafbeelding /x/card7.gif niet laden: geen gewoon bestand"
                         << "Interne fout: std::bad_alloc"
                         << "Interne fout: het programma is beëindigd";
+    // Turkish writes the capital of i with its dot.
+    QTest::newRow("tr") << "tr"
+                        << "Kart resmi /x/card7.gif yüklenemiyor: normal bir dosya değil"
+                        << "İç hata: std::bad_alloc"
+                        << "İç hata: program sonlandırıldı";
   }
 
   // Each fatal error's box begins with a capital, whatever its line begins

@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>truncated: the file ends before its picture does</source>
-        <translation>troncato: il file finisce prima della sua immagine</translation>
+        <translation>troncato: il file termina prima che la sua immagine sia completa</translation>
     </message>
     <message numerus="yes">
         <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>WAYLAND_DISPLAY is not set, and no compositor at %1</source>
-        <translation>WAYLAND_DISPLAY non è impostata, e nessun compositor su %1</translation>
+        <translation>WAYLAND_DISPLAY non è impostata e non c&apos;è nessun compositor su %1</translation>
     </message>
     <message>
         <source>no compositor at %1</source>

@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>truncated: the file ends before its picture does</source>
-        <translation>truncado: o arquivo termina antes da sua imagem</translation>
+        <translation>truncado: o arquivo termina antes do fim da sua imagem</translation>
     </message>
     <message numerus="yes">
         <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>

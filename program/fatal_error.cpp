@@ -11,6 +11,7 @@
 #endif
 
 #include "program/terminal_escapes.h"
+#include "program/translations.h"
 #include "program/version.h"
 
 namespace zarimbo {
@@ -47,10 +48,19 @@ void PrintError(const QString& message) {
 
 // A rule in place of a second text of every message in every catalogue, so
 // the line and the box cannot drift apart: Unicode's title case of the first
-// letter, which none of the game's languages tailors (Turkish would).
+// letter, as the language of the texts has it. Turkish alone of the game's
+// languages tailors it: the capital of i keeps its dot. Qt's locale knows
+// that only through ICU, which the Windows build leaves out, so the rule is
+// here.
 QString ErrorBoxText(const QString& message) {
   QString text = message;
-  if (!text.isEmpty()) text[0] = text[0].toTitleCase();
+  if (text.isEmpty()) return text;
+  constexpr char16_t kDottedCapitalI = u'\u0130';
+  if (text[0] == u'i' && TextsLanguage() == QLocale::Turkish) {
+    text[0] = kDottedCapitalI;
+  } else {
+    text[0] = text[0].toTitleCase();
+  }
   return text;
 }
 

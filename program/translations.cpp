@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -16,6 +17,10 @@ namespace {
 // The game's catalogues are zarimbo_de.qm and so on, Qt's qtbase_de.qm.
 constexpr char kGameCatalogue[] = "zarimbo";
 constexpr char kQtCatalogue[] = "qtbase";
+
+// Written as a catalogue is installed, at start, and read by whatever
+// thread reports a fault.
+std::atomic<QLocale::Language> installedLanguage = QLocale::English;
 
 // A build and a Windows installation keep the catalogues in a folder beside
 // the program; a Linux installation keeps them with the system's data.
@@ -97,14 +102,6 @@ QString Install(std::unique_ptr<QTranslator> translator) {
   return language;
 }
 
-// Loads the game's catalogue for the locale, read by the folder's bytes;
-// tells its language, empty when there is none.
-QString InstallGameCatalogue(const QLocale& locale, const std::filesystem::path& folder) {
-  auto translator = std::make_unique<ReadCatalogue>(GameCatalogue(locale, folder), QCoreApplication::instance());
-  if (!translator->Load()) return {};
-  return Install(std::move(translator));
-}
-
 // Loads Qt's catalogue for the locale (de_AT falls back to de).
 void InstallQtCatalogue(const QLocale& locale, const QString& folder) {
   auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
@@ -114,6 +111,17 @@ void InstallQtCatalogue(const QLocale& locale, const QString& folder) {
 }
 
 }  // namespace
+
+// The catalogue is read by the folder's bytes.
+QString InstallGameCatalogue(const QLocale& locale, const std::filesystem::path& folder) {
+  auto translator = std::make_unique<ReadCatalogue>(GameCatalogue(locale, folder), QCoreApplication::instance());
+  if (!translator->Load()) return {};
+  const QString language = Install(std::move(translator));
+  installedLanguage = QLocale(language).language();
+  return language;
+}
+
+QLocale::Language TextsLanguage() { return installedLanguage; }
 
 void InstallTranslations(const std::filesystem::path& programFolder) {
   const std::filesystem::path folder = TranslationsFolder(programFolder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+#include <QString>
 #include <filesystem>
 
 namespace zarimbo {
@@ -15,5 +17,14 @@ namespace zarimbo {
 // Linux, with the system's data. Needs the application object, which owns
 // what it loads.
 void InstallTranslations(const std::filesystem::path& programFolder);
+
+// Gives the running application the game's catalogue for the first of the
+// locale's languages that has one in the folder (de_AT, then de), and tells
+// its language; empty, and nothing installed, when there is none.
+QString InstallGameCatalogue(const QLocale& locale, const std::filesystem::path& folder);
+
+// The language of the game's catalogue installed last, English before any:
+// the language its texts are written in. Safe from any thread.
+QLocale::Language TextsLanguage();
 
 }  // namespace zarimbo

@@ -43,10 +43,14 @@ German|LANG=de_DE.UTF-8|de
 Austrian German, with German for it|LANG=de_AT.UTF-8|de
 Canadian French|LANG=fr_CA.UTF-8|fr
 Mexican Spanish|LANG=es_MX.UTF-8|es
+Swiss Italian, with Italian for it|LANG=it_CH.UTF-8|it
+Brazilian Portuguese|LANG=pt_BR.UTF-8|pt_BR
+Belgian Dutch, with Dutch for it|LANG=nl_BE.UTF-8|nl
+Turkish|LANG=tr_TR.UTF-8|tr
 LC_ALL before LANG|LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|fr
 LC_MESSAGES before LANG|LC_MESSAGES=es_ES.UTF-8 LANG=de_DE.UTF-8|es
-LANGUAGE, the first language the game has|LANG=it_IT.UTF-8 LANGUAGE=it:fr:de|fr
-a language Qt has and the game has not|LANG=it_IT.UTF-8|en
+LANGUAGE, the first language the game has|LANG=hu_HU.UTF-8 LANGUAGE=hu:fr:de|fr
+a language Qt has and the game has not|LANG=hu_HU.UTF-8|en
 a right-to-left language|LANG=ar_EG.UTF-8|en
 English before German|LANG=de_DE.UTF-8 LANGUAGE=en_GB:de|en
 C, whatever LANGUAGE says|LC_ALL=C LANGUAGE=de|en

@@ -9,8 +9,9 @@ source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/deals.sh"
 source "$(dirname "$0")/translations.sh"
 
-# The locale a player of the language has: the first the C library holds.
-locale=$(locale -a | grep -m1 -i "^${language}_[A-Z]*\.utf-\?8$") ||
+# The locale a player of the language has: the first the C library holds,
+# of the language's own country where its code names one (pt_BR).
+locale=$(locale -a | grep -m1 -i "^${language}\(_[A-Z]*\)\?\.utf-\?8$") ||
   missing_part "no locale of the language $language is installed (scripts/install-deps.sh makes them)"
 e2e_note "playing in $locale"
 

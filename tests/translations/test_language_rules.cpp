@@ -72,19 +72,16 @@ class LanguageRulesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The row's language is spoken from the catalogue beside the tests, or, for
-  // the C locale, as the game itself chooses.
+  // The row's language is spoken from the catalogue beside the tests, loaded
+  // as the game loads it, or, for the C locale, as the game itself chooses.
   void init() {
     QFETCH(QString, language);
     if (language == kCLocale) {
       qputenv("LC_ALL", "C");
       InstallTranslations(ProgramFolder());
     } else {
-      auto* catalogue = new QTranslator(QCoreApplication::instance());
-      QVERIFY2(catalogue->load(QLocale(language), QStringLiteral("zarimbo"), QStringLiteral("_"),
-                               QStringLiteral(ZARIMBO_CATALOGUES)),
+      QVERIFY2(!InstallGameCatalogue(QLocale(language), ZARIMBO_CATALOGUES).isEmpty(),
                qPrintable("no catalogue of " + language + " in " ZARIMBO_CATALOGUES));
-      QCoreApplication::installTranslator(catalogue);
     }
     QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), qsizetype(1));
   }
@@ -101,6 +98,10 @@ class LanguageRulesTest : public QObject {
     AddCounted("label", kCountLabel, "de", {"Übrig: 0", "Übrig: 1", "Übrig: 2", "Übrig: 28"});
     AddCounted("label", kCountLabel, "fr", {"Il en reste 0", "Il en reste 1", "Il en reste 2", "Il en reste 28"});
     AddCounted("label", kCountLabel, "es", {"Quedan 0", "Queda 1", "Quedan 2", "Quedan 28"});
+    AddCounted("label", kCountLabel, "it", {"Restano 0", "Resta 1", "Restano 2", "Restano 28"});
+    AddCounted("label", kCountLabel, "pt_BR", {"Resta 0", "Resta 1", "Restam 2", "Restam 28"});
+    AddCounted("label", kCountLabel, "nl", {"Nog 0 over", "Nog 1 over", "Nog 2 over", "Nog 28 over"});
+    AddCounted("label", kCountLabel, "tr", {"Kalan: 0", "Kalan: 1", "Kalan: 2", "Kalan: 28"});
     AddCounted("cards left", kCardsLeft, "en",
                {"0 of 28 cards left", "1 of 28 cards left", "2 of 28 cards left", "28 of 28 cards left"});
     AddCounted("cards left", kCardsLeft, "de",
@@ -110,6 +111,16 @@ class LanguageRulesTest : public QObject {
                 "Il reste 28 cartes sur 28"});
     AddCounted("cards left", kCardsLeft, "es",
                {"Quedan 0 de 28 cartas", "Queda 1 de 28 cartas", "Quedan 2 de 28 cartas", "Quedan 28 de 28 cartas"});
+    AddCounted("cards left", kCardsLeft, "it",
+               {"Restano 0 carte su 28", "Resta 1 carta su 28", "Restano 2 carte su 28", "Restano 28 carte su 28"});
+    AddCounted("cards left", kCardsLeft, "pt_BR",
+               {"Resta 0 de 28 cartas", "Resta 1 de 28 cartas", "Restam 2 de 28 cartas", "Restam 28 de 28 cartas"});
+    AddCounted("cards left", kCardsLeft, "nl",
+               {"0 van de 28 kaarten over", "1 van de 28 kaarten over", "2 van de 28 kaarten over",
+                "28 van de 28 kaarten over"});
+    AddCounted(
+        "cards left", kCardsLeft, "tr",
+        {"28 karttan 0 kart kaldı", "28 karttan 1 kart kaldı", "28 karttan 2 kart kaldı", "28 karttan 28 kart kaldı"});
     AddCounted("new game", kNewGame, "en",
                {"New game. 0 cards", "New game. 1 card", "New game. 2 cards", "New game. 28 cards"});
     AddCounted("new game", kNewGame, "de",
@@ -120,6 +131,15 @@ class LanguageRulesTest : public QObject {
     AddCounted(
         "new game", kNewGame, "es",
         {"Nueva partida. 0 cartas", "Nueva partida. 1 carta", "Nueva partida. 2 cartas", "Nueva partida. 28 cartas"});
+    AddCounted(
+        "new game", kNewGame, "it",
+        {"Nuova partita. 0 carte", "Nuova partita. 1 carta", "Nuova partita. 2 carte", "Nuova partita. 28 carte"});
+    AddCounted("new game", kNewGame, "pt_BR",
+               {"Novo jogo. 0 carta", "Novo jogo. 1 carta", "Novo jogo. 2 cartas", "Novo jogo. 28 cartas"});
+    AddCounted("new game", kNewGame, "nl",
+               {"Nieuw spel. 0 kaarten", "Nieuw spel. 1 kaart", "Nieuw spel. 2 kaarten", "Nieuw spel. 28 kaarten"});
+    AddCounted("new game", kNewGame, "tr",
+               {"Yeni oyun. 0 kart", "Yeni oyun. 1 kart", "Yeni oyun. 2 kart", "Yeni oyun. 28 kart"});
     AddCounted("file size", kFileSize, "en",
                {"the file is 0 bytes, more than the 524288 of a card face",
                 "the file is 1 byte, more than the 524288 of a card face",
@@ -140,7 +160,28 @@ class LanguageRulesTest : public QObject {
                 "el archivo tiene 1 byte; una imagen de carta no puede tener más de 524288 bytes",
                 "el archivo tiene 2 bytes; una imagen de carta no puede tener más de 524288 bytes",
                 "el archivo tiene 28 bytes; una imagen de carta no puede tener más de 524288 bytes"});
-    // A size of width by height keeps its unit in the plural in all four.
+    AddCounted("file size", kFileSize, "it",
+               {"il file è di 0 byte; un'immagine di carta non può superare i 524288 byte",
+                "il file è di 1 byte; un'immagine di carta non può superare i 524288 byte",
+                "il file è di 2 byte; un'immagine di carta non può superare i 524288 byte",
+                "il file è di 28 byte; un'immagine di carta non può superare i 524288 byte"});
+    AddCounted("file size", kFileSize, "pt_BR",
+               {"o arquivo tem 0 byte; uma imagem de carta não pode ter mais de 524288 bytes",
+                "o arquivo tem 1 byte; uma imagem de carta não pode ter mais de 524288 bytes",
+                "o arquivo tem 2 bytes; uma imagem de carta não pode ter mais de 524288 bytes",
+                "o arquivo tem 28 bytes; uma imagem de carta não pode ter mais de 524288 bytes"});
+    AddCounted("file size", kFileSize, "nl",
+               {"het bestand is 0 bytes groot; een kaartafbeelding mag hoogstens 524288 bytes groot zijn",
+                "het bestand is 1 byte groot; een kaartafbeelding mag hoogstens 524288 bytes groot zijn",
+                "het bestand is 2 bytes groot; een kaartafbeelding mag hoogstens 524288 bytes groot zijn",
+                "het bestand is 28 bytes groot; een kaartafbeelding mag hoogstens 524288 bytes groot zijn"});
+    AddCounted("file size", kFileSize, "tr",
+               {"dosya 0 bayt; bir kart resmi en çok 524288 bayt olabilir",
+                "dosya 1 bayt; bir kart resmi en çok 524288 bayt olabilir",
+                "dosya 2 bayt; bir kart resmi en çok 524288 bayt olabilir",
+                "dosya 28 bayt; bir kart resmi en çok 524288 bayt olabilir"});
+    // A size of width by height keeps its unit in the plural, whatever its
+    // height.
     AddCounted("picture size", kPictureSize, "en",
                {"the picture is 600 x 0 pixels, more than the 512 x 512 of a card face",
                 "the picture is 600 x 1 pixels, more than the 512 x 512 of a card face",
@@ -161,6 +202,27 @@ class LanguageRulesTest : public QObject {
                 "la imagen mide 600 x 1 píxeles; una imagen de carta no puede medir más de 512 x 512 píxeles",
                 "la imagen mide 600 x 2 píxeles; una imagen de carta no puede medir más de 512 x 512 píxeles",
                 "la imagen mide 600 x 28 píxeles; una imagen de carta no puede medir más de 512 x 512 píxeles"});
+    AddCounted("picture size", kPictureSize, "it",
+               {"l'immagine è di 600 x 0 pixel; un'immagine di carta non può superare i 512 x 512 pixel",
+                "l'immagine è di 600 x 1 pixel; un'immagine di carta non può superare i 512 x 512 pixel",
+                "l'immagine è di 600 x 2 pixel; un'immagine di carta non può superare i 512 x 512 pixel",
+                "l'immagine è di 600 x 28 pixel; un'immagine di carta non può superare i 512 x 512 pixel"});
+    AddCounted("picture size", kPictureSize, "pt_BR",
+               {"a imagem tem 600 x 0 pixels; uma imagem de carta não pode ter mais de 512 x 512 pixels",
+                "a imagem tem 600 x 1 pixels; uma imagem de carta não pode ter mais de 512 x 512 pixels",
+                "a imagem tem 600 x 2 pixels; uma imagem de carta não pode ter mais de 512 x 512 pixels",
+                "a imagem tem 600 x 28 pixels; uma imagem de carta não pode ter mais de 512 x 512 pixels"});
+    AddCounted(
+        "picture size", kPictureSize, "nl",
+        {"de afbeelding is 600 x 0 pixels groot; een kaartafbeelding mag hoogstens 512 x 512 pixels groot zijn",
+         "de afbeelding is 600 x 1 pixels groot; een kaartafbeelding mag hoogstens 512 x 512 pixels groot zijn",
+         "de afbeelding is 600 x 2 pixels groot; een kaartafbeelding mag hoogstens 512 x 512 pixels groot zijn",
+         "de afbeelding is 600 x 28 pixels groot; een kaartafbeelding mag hoogstens 512 x 512 pixels groot zijn"});
+    AddCounted("picture size", kPictureSize, "tr",
+               {"resim 600 x 0 piksel; bir kart resmi en çok 512 x 512 piksel olabilir",
+                "resim 600 x 1 piksel; bir kart resmi en çok 512 x 512 piksel olabilir",
+                "resim 600 x 2 piksel; bir kart resmi en çok 512 x 512 piksel olabilir",
+                "resim 600 x 28 piksel; bir kart resmi en çok 512 x 512 piksel olabilir"});
   }
 
   // The text at the count reads as the language says it.
@@ -197,6 +259,23 @@ class LanguageRulesTest : public QObject {
                         << "No se puede cargar la imagen de carta /x/card7.gif: no es un archivo normal"
                         << "Error interno: std::bad_alloc"
                         << "Error interno: el programa se terminó";
+    QTest::newRow("it") << "it"
+                        << "Impossibile caricare l'immagine di carta /x/card7.gif: non è un file normale"
+                        << "Errore interno: std::bad_alloc"
+                        << "Errore interno: il programma è stato terminato";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Não foi possível carregar a imagem de carta /x/card7.gif: não é um arquivo comum"
+                           << "Erro interno: std::bad_alloc"
+                           << "Erro interno: o programa foi encerrado";
+    QTest::newRow("nl") << "nl"
+                        << "Kan kaartafbeelding /x/card7.gif niet laden: geen gewoon bestand"
+                        << "Interne fout: std::bad_alloc"
+                        << "Interne fout: het programma is beëindigd";
+    // Turkish writes the capital of i with its dot.
+    QTest::newRow("tr") << "tr"
+                        << "Kart resmi /x/card7.gif yüklenemiyor: normal bir dosya değil"
+                        << "İç hata: std::bad_alloc"
+                        << "İç hata: program sonlandırıldı";
   }
 
   // Each fatal error's box begins with a capital, whatever its line begins

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,6 +28,13 @@ using namespace zarimbo;
 namespace {
 
 const QString kPseudoLanguage = QStringLiteral("en_XA");
+
+// The texts that a language writes as English does: Italian names the File
+// menu with the English word, and Qt's Dutch and Brazilian Portuguese name
+// the Page Down key as English does.
+const QMap<QString, QStringList> kEnglishWords{{QStringLiteral("it"), {QStringLiteral("&File")}},
+                                               {QStringLiteral("nl"), {QStringLiteral("PgDown")}},
+                                               {QStringLiteral("pt_BR"), {QStringLiteral("PgDown")}}};
 
 std::unique_ptr<Form1> SilentTable() {
   auto form = std::make_unique<Form1>([](const std::string&) {}, ProgramFolder());
@@ -153,7 +161,7 @@ class TranslatedWindowTest : public QObject {
     for (qsizetype i = 0; i < menus.size(); ++i) {
       if (pseudo_) {
         QCOMPARE(menus[i], QStringLiteral("[[%1]]").arg(englishMenus_[i]));
-      } else {
+      } else if (!kEnglishWords.value(language_).contains(englishMenus_[i])) {
         QVERIFY2(menus[i] != englishMenus_[i], qPrintable(menus[i] + " is left in English"));
       }
     }
@@ -250,7 +258,7 @@ class TranslatedWindowTest : public QObject {
     for (qsizetype i = 0; i < keys.size(); ++i) {
       if (pseudo_) {
         QCOMPARE(keys[i], englishKeys_[i]);
-      } else {
+      } else if (!kEnglishWords.value(language_).contains(englishKeys_[i])) {
         QVERIFY2(keys[i] != englishKeys_[i], qPrintable(keys[i] + " is left in English"));
       }
     }

@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CardFace</name>
+    <message>
+        <source>cannot load card picture %1: %2</source>
+        <extracomment>An error that ends the game: %1 is the card picture&apos;s file, %2 why it cannot be read.</extracomment>
+        <translation>não foi possível carregar a imagem de carta %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is %1 bytes, more than the %2 of a card face</source>
+        <extracomment>Why a card picture cannot be read: %1 is the file&apos;s size in bytes, and the plural follows it; %2 is the most bytes a card face may have.</extracomment>
+        <translation>
+            <numerusform>o arquivo tem %1 byte; uma imagem de carta não pode ter mais de %2 bytes</numerusform>
+            <numerusform>o arquivo tem %1 bytes; uma imagem de carta não pode ter mais de %2 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>truncated: the file ends before its picture does</source>
+        <translation>truncado: o arquivo termina antes do fim da sua imagem</translation>
+    </message>
+    <message numerus="yes">
+        <source>the picture is %1 x %2 pixels, more than the %3 x %3 of a card face</source>
+        <extracomment>Why a card picture cannot be read: the picture is %1 pixels wide and %2 high, and the plural follows the height, the number next to the word; a card face may be at most %3 x %3 pixels.</extracomment>
+        <translation>
+            <numerusform>a imagem tem %1 x %2 pixels; uma imagem de carta não pode ter mais de %3 x %3 pixels</numerusform>
+            <numerusform>a imagem tem %1 x %2 pixels; uma imagem de carta não pode ter mais de %3 x %3 pixels</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CardName</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ás</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Oito</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valete</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dama</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rei</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>paus</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>ouros</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>copas</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>espadas</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its rank, %2 its suit, as in &quot;Seven of Hearts&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A pyramid patience card game.</source>
+        <translation>Um jogo de paciência com cartas dispostas em pirâmide.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayOpening</name>
+    <message>
+        <source>cannot connect to the X server at %1</source>
+        <translation>não foi possível conectar ao servidor X em %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY não está definida</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X server at DISPLAY %1</source>
+        <translation>não foi possível conectar ao servidor X em DISPLAY %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR não está definida</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set, and no compositor at %1</source>
+        <translation>WAYLAND_DISPLAY não está definida, e não há compositor em %1</translation>
+    </message>
+    <message>
+        <source>no compositor at %1</source>
+        <translation>não há compositor em %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A reason and, in brackets, the system&apos;s own word for it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One window system tried: %1 is its name, as in &quot;X11&quot; or &quot;Wayland&quot;, %2 why it did not open.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland plugin is not installed (package qt6-wayland)</source>
+        <translation>o plugin Wayland do Qt não está instalado (pacote qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>no such Qt platform plugin</source>
+        <translation>o Qt não tem nenhum plugin de plataforma com esse nome</translation>
+    </message>
+    <message>
+        <source>it did not start</source>
+        <translation>não iniciou</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the parts of the report of a display that did not open, one for each window system tried.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>An error that ends the game: %1 names each window system tried and why it did not open.</extracomment>
+        <translation>não foi possível abrir uma tela: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>unknown exception</source>
+        <translation>exceção desconhecida</translation>
+    </message>
+    <message>
+        <source>internal error: %1</source>
+        <extracomment>An error that ends the game: %1 says what went wrong.</extracomment>
+        <translation>erro interno: %1</translation>
+    </message>
+    <message>
+        <source>internal error: the program was ended</source>
+        <translation>erro interno: o programa foi encerrado</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>RulesText</name>
+    <message>
+        <source>The rules are simple, Click two cards,</source>
+        <extracomment>The rules box shows its ten lines one under another; a sentence may run on into the next line.</extracomment>
+        <translation>As regras são simples: clique em duas cartas;</translation>
+    </message>
+    <message>
+        <source>if the value is 13 togheter they are gone</source>
+        <translation>se juntas somam 13, elas saem.</translation>
+    </message>
+    <message>
+        <source>You can click cards in both the pyramide and outside it.</source>
+        <translation>Você pode clicar em cartas tanto da pirâmide quanto de fora dela.</translation>
+    </message>
+    <message>
+        <source>But only if they are free.</source>
+        <translation>Mas só se estiverem livres.</translation>
+    </message>
+    <message>
+        <source>You get new cards by clicking the deck with the backside up.</source>
+        <translation>Você pega cartas novas clicando no monte virado para baixo.</translation>
+    </message>
+    <message>
+        <source>You throw three cards at the time, the last cards if they</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
+        <translation>Você vira três cartas de cada vez; as últimas cartas, se</translation>
+    </message>
+    <message>
+        <source>are less then 3 goes to beginning of the deck.</source>
+        <translation>forem menos de 3, vão para o começo do monte.</translation>
+    </message>
+    <message>
+        <source>You may &apos;Flip&apos; the deck as long as you want and can get</source>
+        <extracomment>The sentence runs on into the next line.</extracomment>
+        <translation>Você pode “virar” o monte quantas vezes quiser e assim</translation>
+    </message>
+    <message>
+        <source>some cards out from the pyramide.</source>
+        <translation>tirar algumas cartas da pirâmide.</translation>
+    </message>
+    <message>
+        <source>Try to get as many cards as possible out from the pyramide.</source>
+        <translation>Tente tirar o máximo de cartas possível da pirâmide.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenPlay</name>
+    <message>
+        <source>. </source>
+        <extracomment>Ends one sentence of a spoken message and starts the next.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>%1 no longer chosen</source>
+        <extracomment>Said when the card chosen towards a pair is chosen no more. %1 is the card.</extracomment>
+        <translation>Escolha desfeita: %1</translation>
+    </message>
+    <message>
+        <source>Stock: %1</source>
+        <extracomment>Said when the stock place shows a new card. %1 is the card.</extracomment>
+        <translation>Carta virada: %1</translation>
+    </message>
+    <message>
+        <source>The stock place is empty</source>
+        <extracomment>Said when the stock place has been left without a card.</extracomment>
+        <translation>O lugar da carta virada está vazio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 cards left</source>
+        <extracomment>Said after cards were removed: %n is how many of the pyramid&apos;s %1 cards are left.</extracomment>
+        <translation>
+            <numerusform>Resta %n de %1 cartas</numerusform>
+            <numerusform>Restam %n de %1 cartas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the cards of a list but the last.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>list</comment>
+        <extracomment>Ends a list of cards: %1 is all but the last card, %2 the last.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <extracomment>Said when a king has been removed. %1 is the king.</extracomment>
+        <translation>Carta removida: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <extracomment>Said when a pair that makes 13 has been removed. %1 and %2 are the two cards.</extracomment>
+        <translation>Cartas removidas: %1 e %2</translation>
+    </message>
+    <message>
+        <source>Frees %1</source>
+        <extracomment>Said after a removal of the cards it left free to play. %1 is one card, or a list of them.</extracomment>
+        <translation>Libera %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not make 13</source>
+        <extracomment>Said when two cards chosen do not add up to 13. %1 and %2 are the cards.</extracomment>
+        <translation>%1 e %2 não somam 13</translation>
+    </message>
+    <message>
+        <source>%1 is covered</source>
+        <extracomment>Said when a card that another card lies on is pressed. %1 is the card.</extracomment>
+        <translation>Carta bloqueada: %1</translation>
+    </message>
+    <message>
+        <source>The stock is empty</source>
+        <extracomment>Said when the deck is pressed and no stock card is left to turn.</extracomment>
+        <translation>O monte está vazio</translation>
+    </message>
+    <message>
+        <source>Press %1 for a new game</source>
+        <extracomment>Tells a player how to begin before anything is dealt. %1 is the key of New Game.</extracomment>
+        <translation>Pressione %1 para um novo jogo</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said when a card is chosen as the first of a pair. %1 is the card.</extracomment>
+        <translation>Carta escolhida: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. %n cards</source>
+        <extracomment>Said when a new game has been dealt. %n is the number of cards in the pyramid.</extracomment>
+        <translation>
+            <numerusform>Novo jogo. %n carta</numerusform>
+            <numerusform>Novo jogo. %n cartas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free, row %1, card %2</source>
+        <extracomment>A pyramid card that may be played: %1 is its row from the top, %2 its place in the row from the left.</extracomment>
+        <translation>Livre, fileira %1, carta %2</translation>
+    </message>
+    <message>
+        <source>Covered, row %1, card %2</source>
+        <extracomment>A pyramid card that a card of the row below still lies on: %1 is its row, %2 its place in the row.</extracomment>
+        <translation>Bloqueada, fileira %1, carta %2</translation>
+    </message>
+    <message>
+        <source>Stock place</source>
+        <extracomment>What the face-up stock place is, said after its card&apos;s name.</extracomment>
+        <translation>Lugar da carta virada</translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::Form1</name>
+    <message>
+        <source>Deck</source>
+        <translation>Monte</translation>
+    </message>
+    <message>
+        <source>Cards Left</source>
+        <extracomment>The count label before the first card is clicked.</extracomment>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>Discard pile</source>
+        <translation>Pilha de descarte</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regras</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cards left %n</source>
+        <extracomment>The count label: %n is how many of the pyramid&apos;s 28 cards are left.</extracomment>
+        <translation>
+            <numerusform>Resta %n</numerusform>
+            <numerusform>Restam %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::PictureBox</name>
+    <message>
+        <source>Empty card place</source>
+        <translation>Lugar de carta vazio</translation>
+    </message>
+</context>
+<context>
+    <name>zarimbo::RulesBox</name>
+    <message>
+        <source>%1 Rules</source>
+        <extracomment>The rules box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Regras do %1</translation>
+    </message>
+</context>
+</TS>

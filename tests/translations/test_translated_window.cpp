@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 #include "../support/form_parts.h"
@@ -116,6 +118,19 @@ QStringList PressKeys(const Form1& form) {
     keys += actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
   }
   return keys;
+}
+
+// A key's name as Qt's own catalogue of a language gives it, read apart
+// from what the game loads; empty without that catalogue. Some keep the
+// English name: Russian, Ukrainian, Polish and Czech say "PgDown".
+QString QtKeyName(const QString& language, const QString& english) {
+  QTranslator qt;
+  if (!qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return {};
+  }
+  const QString name = qt.translate("QShortcut", qPrintable(english));
+  return name.isEmpty() ? english : name;
 }
 
 }  // namespace
@@ -242,8 +257,8 @@ class TranslatedWindowTest : public QObject {
     }
   }
 
-  // The keys named to assistive technology are named as Qt names them in
-  // the language, which the pseudo-translation leaves in English.
+  // The keys named to assistive technology are named as Qt's catalogue of
+  // the language names them, which the pseudo-translation leaves in English.
   void keyNamesInTheGamesLanguage() {
     const QStringList keys = PressKeys(*form_);
     QCOMPARE(keys.size(), englishKeys_.size());
@@ -251,7 +266,9 @@ class TranslatedWindowTest : public QObject {
       if (pseudo_) {
         QCOMPARE(keys[i], englishKeys_[i]);
       } else {
-        QVERIFY2(keys[i] != englishKeys_[i], qPrintable(keys[i] + " is left in English"));
+        const QString qtName = QtKeyName(language_, englishKeys_[i]);
+        QVERIFY2(!qtName.isEmpty(), qPrintable("Qt has no catalogue of " + language_));
+        QCOMPARE(keys[i], qtName);
       }
     }
   }

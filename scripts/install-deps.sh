@@ -79,7 +79,7 @@ test=(
 )
 
 # The locales the tests play in, made where they are missing.
-locales=(de_DE fr_FR es_ES ar_EG he_IL)
+locales=(de_DE fr_FR es_ES ar_EG he_IL pl_PL ru_RU uk_UA cs_CZ)
 
 list=false
 if [[ ${1:-} == --list ]]; then

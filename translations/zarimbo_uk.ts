@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>невідомий параметр «%1»</translation>
+        <translation>невідома опція «%1»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>

@@ -43,6 +43,11 @@ German|LANG=de_DE.UTF-8|de
 Austrian German, with German for it|LANG=de_AT.UTF-8|de
 Canadian French|LANG=fr_CA.UTF-8|fr
 Mexican Spanish|LANG=es_MX.UTF-8|es
+Polish|LANG=pl_PL.UTF-8|pl
+Russian|LANG=ru_RU.UTF-8|ru
+Ukrainian|LANG=uk_UA.UTF-8|uk
+Czech|LANG=cs_CZ.UTF-8|cs
+Belarusian, with Russian for it in LANGUAGE|LANG=be_BY.UTF-8 LANGUAGE=be:ru|ru
 LC_ALL before LANG|LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|fr
 LC_MESSAGES before LANG|LC_MESSAGES=es_ES.UTF-8 LANG=de_DE.UTF-8|es
 LANGUAGE, the first language the game has|LANG=it_IT.UTF-8 LANGUAGE=it:fr:de|fr

@@ -83,7 +83,7 @@ test=(
 )
 
 # The locales the tests play in, made where they are missing.
-locales=(de_DE fr_FR es_ES ar_EG he_IL it_IT pt_BR nl_NL tr_TR)
+locales=(de_DE fr_FR es_ES ar_EG he_IL it_IT pt_BR nl_NL tr_TR pl_PL ru_RU uk_UA cs_CZ)
 
 list=false
 if [[ ${1:-} == --list ]]; then

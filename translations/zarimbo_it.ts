@@ -28,6 +28,16 @@
             <numerusform>l&apos;immagine è di %1 x %2 pixel; un&apos;immagine di carta non può superare i %3 x %3 pixel</numerusform>
         </translation>
     </message>
+    <message>
+        <source>damaged: the picture&apos;s data cannot be decoded whole</source>
+        <extracomment>Why a card picture cannot be read: the compressed data of its pixels is spoilt, or ends before its last pixel, although the file goes on.</extracomment>
+        <translation>danneggiata: i dati dell&apos;immagine non si possono decodificare per intero</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s LZW minimum code size is %1, more than the %2 of a GIF</source>
+        <extracomment>Why a card picture cannot be read: %1 is the LZW minimum code size that the GIF file gives its picture, the number of bits its compressed codes start from; a GIF may give at most %2.</extracomment>
+        <translation>la dimensione minima del codice LZW dell&apos;immagine è %1; un GIF ne ammette al massimo %2</translation>
+    </message>
 </context>
 <context>
     <name>CardName</name>

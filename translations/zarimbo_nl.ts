@@ -28,6 +28,16 @@
             <numerusform>de afbeelding is %1 x %2 pixels groot; een kaartafbeelding mag hoogstens %3 x %3 pixels groot zijn</numerusform>
         </translation>
     </message>
+    <message>
+        <source>damaged: the picture&apos;s data cannot be decoded whole</source>
+        <extracomment>Why a card picture cannot be read: the compressed data of its pixels is spoilt, or ends before its last pixel, although the file goes on.</extracomment>
+        <translation>beschadigd: de gegevens van de afbeelding zijn niet volledig te decoderen</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s LZW minimum code size is %1, more than the %2 of a GIF</source>
+        <extracomment>Why a card picture cannot be read: %1 is the LZW minimum code size that the GIF file gives its picture, the number of bits its compressed codes start from; a GIF may give at most %2.</extracomment>
+        <translation>de minimale LZW-codegrootte van de afbeelding is %1; een GIF staat hoogstens %2 toe</translation>
+    </message>
 </context>
 <context>
     <name>CardName</name>

@@ -28,6 +28,16 @@
             <numerusform>a imagem tem %1 x %2 pixels; uma imagem de carta não pode ter mais de %3 x %3 pixels</numerusform>
         </translation>
     </message>
+    <message>
+        <source>damaged: the picture&apos;s data cannot be decoded whole</source>
+        <extracomment>Why a card picture cannot be read: the compressed data of its pixels is spoilt, or ends before its last pixel, although the file goes on.</extracomment>
+        <translation>danificada: os dados da imagem não podem ser decodificados por inteiro</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s LZW minimum code size is %1, more than the %2 of a GIF</source>
+        <extracomment>Why a card picture cannot be read: %1 is the LZW minimum code size that the GIF file gives its picture, the number of bits its compressed codes start from; a GIF may give at most %2.</extracomment>
+        <translation>o tamanho mínimo de código LZW da imagem é %1; um GIF admite no máximo %2</translation>
+    </message>
 </context>
 <context>
     <name>CardName</name>

@@ -26,6 +26,16 @@
             <numerusform>resim %1 x %2 piksel; bir kart resmi en çok %3 x %3 piksel olabilir</numerusform>
         </translation>
     </message>
+    <message>
+        <source>damaged: the picture&apos;s data cannot be decoded whole</source>
+        <extracomment>Why a card picture cannot be read: the compressed data of its pixels is spoilt, or ends before its last pixel, although the file goes on.</extracomment>
+        <translation>hasarlı: resmin verileri tümüyle çözülemiyor</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s LZW minimum code size is %1, more than the %2 of a GIF</source>
+        <extracomment>Why a card picture cannot be read: %1 is the LZW minimum code size that the GIF file gives its picture, the number of bits its compressed codes start from; a GIF may give at most %2.</extracomment>
+        <translation>resmin en küçük LZW kod boyutu %1; bir GIF en çok %2 olabilir</translation>
+    </message>
 </context>
 <context>
     <name>CardName</name>

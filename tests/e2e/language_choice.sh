@@ -47,6 +47,11 @@ Swiss Italian, with Italian for it|LANG=it_CH.UTF-8|it
 Brazilian Portuguese|LANG=pt_BR.UTF-8|pt_BR
 Belgian Dutch, with Dutch for it|LANG=nl_BE.UTF-8|nl
 Turkish|LANG=tr_TR.UTF-8|tr
+Polish|LANG=pl_PL.UTF-8|pl
+Russian|LANG=ru_RU.UTF-8|ru
+Ukrainian|LANG=uk_UA.UTF-8|uk
+Czech|LANG=cs_CZ.UTF-8|cs
+Belarusian, with Russian for it in LANGUAGE|LANG=be_BY.UTF-8 LANGUAGE=be:ru|ru
 LC_ALL before LANG|LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|fr
 LC_MESSAGES before LANG|LC_MESSAGES=es_ES.UTF-8 LANG=de_DE.UTF-8|es
 LANGUAGE, the first language the game has|LANG=hu_HU.UTF-8 LANGUAGE=hu:fr:de|fr

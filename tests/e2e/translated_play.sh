@@ -17,10 +17,15 @@ e2e_note "playing in $locale"
 
 translated() { ts_text "$language" "$1"; }
 
-# The letter that an entry's mnemonic marks, as xdotool names the key.
+# The letter that an entry's mnemonic marks, as xdotool names the key: one
+# beyond ASCII, such as a Cyrillic letter, by its Unicode keysym, which
+# xdotool lays on a spare key while it types it, as a keyboard layout of
+# that script would have it.
 letter() { # TEXT
   local after=${1#*&}
-  echo "${after:0:1}" | tr '[:upper:]' '[:lower:]'
+  local key=${after:0:1}
+  key=${key,,}
+  if [[ $key == [a-z0-9] ]]; then echo "$key"; else printf 'U%04X\n' "'$key"; fi
 }
 
 file_menu=$(letter "$(translated '&File')")

@@ -1,5 +1,6 @@
 // What each language makes of the texts whose words depend on what fills
-// them: every text with a count, at 0, 1, 2 and 28, in the plural form the
+// them: every text with a count, at 0, 1, 2 and 28, and in the languages
+// with three forms also where those forms part, in the plural form the
 // count takes; and the error box's text, begun as a sentence. English is
 // tried twice: from its catalogue, and as the game sets itself up in the C
 // locale.
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTranslator>
+#include <span>
 
 #include "faces/card_face_file.h"
 #include "game/pyramid.h"
@@ -48,17 +50,22 @@ const CountedText kPictureSize{
     [](const QString& text, int count) { return text.arg(kWidePicture).arg(count).arg(kMostFaceSide); }};
 
 constexpr int kCounts[] = {0, 1, 2, 28};
+// Polish, Russian, Ukrainian and Czech each have a form for one, for a few
+// and for many, and part them by their own rules: by the last digit but
+// not in the teens (12), or by the whole number, so that 21 and 22 take a
+// different form in each.
+constexpr int kThreeFormCounts[] = {0, 1, 2, 5, 12, 21, 22, 28};
 
-// Rows of one text in one language, one at each of kCounts; English rows
-// hold for the C locale's English too.
-void AddCounted(const char* name, const CountedText& text, const QString& language, const QStringList& atCounts) {
-  QCOMPARE(atCounts.size(), qsizetype(std::size(kCounts)));
+// Rows of one text in one language, one at each of the counts; English
+// rows hold for the C locale's English too.
+void AddCounted(const char* name, const CountedText& text, const QString& language, const QStringList& atCounts,
+                std::span<const int> counts = kCounts) {
+  QCOMPARE(atCounts.size(), qsizetype(counts.size()));
   const QStringList languages =
       language == QLatin1String("en") ? QStringList{language, kCLocale} : QStringList{language};
   for (const QString& speaking : languages) {
     for (qsizetype i = 0; i < atCounts.size(); ++i) {
-      QTest::addRow("%s %s %d", qPrintable(speaking), name, kCounts[i])
-          << speaking << &text << kCounts[i] << atCounts[i];
+      QTest::addRow("%s %s %d", qPrintable(speaking), name, counts[i]) << speaking << &text << counts[i] << atCounts[i];
     }
   }
 }
@@ -102,6 +109,21 @@ class LanguageRulesTest : public QObject {
     AddCounted("label", kCountLabel, "pt_BR", {"Resta 0", "Resta 1", "Restam 2", "Restam 28"});
     AddCounted("label", kCountLabel, "nl", {"Nog 0 over", "Nog 1 over", "Nog 2 over", "Nog 28 over"});
     AddCounted("label", kCountLabel, "tr", {"Kalan: 0", "Kalan: 1", "Kalan: 2", "Kalan: 28"});
+    AddCounted("label", kCountLabel, "pl",
+               {"Zostało: 0", "Zostało: 1", "Zostało: 2", "Zostało: 5", "Zostało: 12", "Zostało: 21", "Zostało: 22",
+                "Zostało: 28"},
+               kThreeFormCounts);
+    AddCounted("label", kCountLabel, "ru",
+               {"Осталось: 0", "Осталось: 1", "Осталось: 2", "Осталось: 5", "Осталось: 12", "Осталось: 21",
+                "Осталось: 22", "Осталось: 28"},
+               kThreeFormCounts);
+    AddCounted("label", kCountLabel, "uk",
+               {"Залишок: 0", "Залишок: 1", "Залишок: 2", "Залишок: 5", "Залишок: 12", "Залишок: 21", "Залишок: 22",
+                "Залишок: 28"},
+               kThreeFormCounts);
+    AddCounted("label", kCountLabel, "cs",
+               {"Zbývá: 0", "Zbývá: 1", "Zbývá: 2", "Zbývá: 5", "Zbývá: 12", "Zbývá: 21", "Zbývá: 22", "Zbývá: 28"},
+               kThreeFormCounts);
     AddCounted("cards left", kCardsLeft, "en",
                {"0 of 28 cards left", "1 of 28 cards left", "2 of 28 cards left", "28 of 28 cards left"});
     AddCounted("cards left", kCardsLeft, "de",
@@ -121,6 +143,24 @@ class LanguageRulesTest : public QObject {
     AddCounted(
         "cards left", kCardsLeft, "tr",
         {"28 karttan 0 kart kaldı", "28 karttan 1 kart kaldı", "28 karttan 2 kart kaldı", "28 karttan 28 kart kaldı"});
+    AddCounted("cards left", kCardsLeft, "pl",
+               {"Zostało 0 kart z 28", "Została 1 karta z 28", "Zostały 2 karty z 28", "Zostało 5 kart z 28",
+                "Zostało 12 kart z 28", "Zostało 21 kart z 28", "Zostały 22 karty z 28", "Zostało 28 kart z 28"},
+               kThreeFormCounts);
+    AddCounted(
+        "cards left", kCardsLeft, "ru",
+        {"Осталось 0 карт из 28", "Осталась 1 карта из 28", "Остались 2 карты из 28", "Осталось 5 карт из 28",
+         "Осталось 12 карт из 28", "Осталась 21 карта из 28", "Остались 22 карты из 28", "Осталось 28 карт из 28"},
+        kThreeFormCounts);
+    AddCounted(
+        "cards left", kCardsLeft, "uk",
+        {"Залишилося 0 карт з 28", "Залишилася 1 карта з 28", "Залишилися 2 карти з 28", "Залишилося 5 карт з 28",
+         "Залишилося 12 карт з 28", "Залишилася 21 карта з 28", "Залишилися 22 карти з 28", "Залишилося 28 карт з 28"},
+        kThreeFormCounts);
+    AddCounted("cards left", kCardsLeft, "cs",
+               {"Zbývá 0 karet z 28", "Zbývá 1 karta z 28", "Zbývají 2 karty z 28", "Zbývá 5 karet z 28",
+                "Zbývá 12 karet z 28", "Zbývá 21 karet z 28", "Zbývá 22 karet z 28", "Zbývá 28 karet z 28"},
+               kThreeFormCounts);
     AddCounted("new game", kNewGame, "en",
                {"New game. 0 cards", "New game. 1 card", "New game. 2 cards", "New game. 28 cards"});
     AddCounted("new game", kNewGame, "de",
@@ -140,6 +180,22 @@ class LanguageRulesTest : public QObject {
                {"Nieuw spel. 0 kaarten", "Nieuw spel. 1 kaart", "Nieuw spel. 2 kaarten", "Nieuw spel. 28 kaarten"});
     AddCounted("new game", kNewGame, "tr",
                {"Yeni oyun. 0 kart", "Yeni oyun. 1 kart", "Yeni oyun. 2 kart", "Yeni oyun. 28 kart"});
+    AddCounted("new game", kNewGame, "pl",
+               {"Nowa gra. 0 kart", "Nowa gra. 1 karta", "Nowa gra. 2 karty", "Nowa gra. 5 kart", "Nowa gra. 12 kart",
+                "Nowa gra. 21 kart", "Nowa gra. 22 karty", "Nowa gra. 28 kart"},
+               kThreeFormCounts);
+    AddCounted("new game", kNewGame, "ru",
+               {"Новая игра. 0 карт", "Новая игра. 1 карта", "Новая игра. 2 карты", "Новая игра. 5 карт",
+                "Новая игра. 12 карт", "Новая игра. 21 карта", "Новая игра. 22 карты", "Новая игра. 28 карт"},
+               kThreeFormCounts);
+    AddCounted("new game", kNewGame, "uk",
+               {"Нова гра. 0 карт", "Нова гра. 1 карта", "Нова гра. 2 карти", "Нова гра. 5 карт", "Нова гра. 12 карт",
+                "Нова гра. 21 карта", "Нова гра. 22 карти", "Нова гра. 28 карт"},
+               kThreeFormCounts);
+    AddCounted("new game", kNewGame, "cs",
+               {"Nová hra. 0 karet", "Nová hra. 1 karta", "Nová hra. 2 karty", "Nová hra. 5 karet",
+                "Nová hra. 12 karet", "Nová hra. 21 karet", "Nová hra. 22 karet", "Nová hra. 28 karet"},
+               kThreeFormCounts);
     AddCounted("file size", kFileSize, "en",
                {"the file is 0 bytes, more than the 524288 of a card face",
                 "the file is 1 byte, more than the 524288 of a card face",
@@ -182,6 +238,47 @@ class LanguageRulesTest : public QObject {
                 "dosya 28 bayt; bir kart resmi en çok 524288 bayt olabilir"});
     // A size of width by height keeps its unit in the plural, whatever its
     // height.
+    AddCounted("file size", kFileSize, "pl",
+               {"plik ma 0 bajtów; obraz karty może mieć najwyżej 524288 bajtów",
+                "plik ma 1 bajt; obraz karty może mieć najwyżej 524288 bajtów",
+                "plik ma 2 bajty; obraz karty może mieć najwyżej 524288 bajtów",
+                "plik ma 5 bajtów; obraz karty może mieć najwyżej 524288 bajtów",
+                "plik ma 12 bajtów; obraz karty może mieć najwyżej 524288 bajtów",
+                "plik ma 21 bajtów; obraz karty może mieć najwyżej 524288 bajtów",
+                "plik ma 22 bajty; obraz karty może mieć najwyżej 524288 bajtów",
+                "plik ma 28 bajtów; obraz karty może mieć najwyżej 524288 bajtów"},
+               kThreeFormCounts);
+    AddCounted("file size", kFileSize, "ru",
+               {"файл занимает 0 байт; изображение карты может занимать не больше 524288 байт",
+                "файл занимает 1 байт; изображение карты может занимать не больше 524288 байт",
+                "файл занимает 2 байта; изображение карты может занимать не больше 524288 байт",
+                "файл занимает 5 байт; изображение карты может занимать не больше 524288 байт",
+                "файл занимает 12 байт; изображение карты может занимать не больше 524288 байт",
+                "файл занимает 21 байт; изображение карты может занимать не больше 524288 байт",
+                "файл занимает 22 байта; изображение карты может занимать не больше 524288 байт",
+                "файл занимает 28 байт; изображение карты может занимать не больше 524288 байт"},
+               kThreeFormCounts);
+    AddCounted("file size", kFileSize, "uk",
+               {"файл займає 0 байтів; зображення карти може займати не більше 524288 байтів",
+                "файл займає 1 байт; зображення карти може займати не більше 524288 байтів",
+                "файл займає 2 байти; зображення карти може займати не більше 524288 байтів",
+                "файл займає 5 байтів; зображення карти може займати не більше 524288 байтів",
+                "файл займає 12 байтів; зображення карти може займати не більше 524288 байтів",
+                "файл займає 21 байт; зображення карти може займати не більше 524288 байтів",
+                "файл займає 22 байти; зображення карти може займати не більше 524288 байтів",
+                "файл займає 28 байтів; зображення карти може займати не більше 524288 байтів"},
+               kThreeFormCounts);
+    AddCounted("file size", kFileSize, "cs",
+               {"soubor má 0 bajtů; obrázek karty smí mít nejvýše 524288 bajtů",
+                "soubor má 1 bajt; obrázek karty smí mít nejvýše 524288 bajtů",
+                "soubor má 2 bajty; obrázek karty smí mít nejvýše 524288 bajtů",
+                "soubor má 5 bajtů; obrázek karty smí mít nejvýše 524288 bajtů",
+                "soubor má 12 bajtů; obrázek karty smí mít nejvýše 524288 bajtů",
+                "soubor má 21 bajtů; obrázek karty smí mít nejvýše 524288 bajtů",
+                "soubor má 22 bajtů; obrázek karty smí mít nejvýše 524288 bajtů",
+                "soubor má 28 bajtů; obrázek karty smí mít nejvýše 524288 bajtů"},
+               kThreeFormCounts);
+    // A size of width by height keeps its unit in the plural in all four.
     AddCounted("picture size", kPictureSize, "en",
                {"the picture is 600 x 0 pixels, more than the 512 x 512 of a card face",
                 "the picture is 600 x 1 pixels, more than the 512 x 512 of a card face",
@@ -223,6 +320,48 @@ class LanguageRulesTest : public QObject {
                 "resim 600 x 1 piksel; bir kart resmi en çok 512 x 512 piksel olabilir",
                 "resim 600 x 2 piksel; bir kart resmi en çok 512 x 512 piksel olabilir",
                 "resim 600 x 28 piksel; bir kart resmi en çok 512 x 512 piksel olabilir"});
+    // Polish, Russian, Ukrainian and Czech name the unit before the numbers,
+    // where no count governs its form.
+    AddCounted("picture size", kPictureSize, "pl",
+               {"rozmiar obrazu w pikselach to 600 x 0; obraz karty może mieć najwyżej 512 x 512",
+                "rozmiar obrazu w pikselach to 600 x 1; obraz karty może mieć najwyżej 512 x 512",
+                "rozmiar obrazu w pikselach to 600 x 2; obraz karty może mieć najwyżej 512 x 512",
+                "rozmiar obrazu w pikselach to 600 x 5; obraz karty może mieć najwyżej 512 x 512",
+                "rozmiar obrazu w pikselach to 600 x 12; obraz karty może mieć najwyżej 512 x 512",
+                "rozmiar obrazu w pikselach to 600 x 21; obraz karty może mieć najwyżej 512 x 512",
+                "rozmiar obrazu w pikselach to 600 x 22; obraz karty może mieć najwyżej 512 x 512",
+                "rozmiar obrazu w pikselach to 600 x 28; obraz karty może mieć najwyżej 512 x 512"},
+               kThreeFormCounts);
+    AddCounted("picture size", kPictureSize, "ru",
+               {"размер изображения в пикселях — 600 x 0; изображение карты может быть не больше 512 x 512",
+                "размер изображения в пикселях — 600 x 1; изображение карты может быть не больше 512 x 512",
+                "размер изображения в пикселях — 600 x 2; изображение карты может быть не больше 512 x 512",
+                "размер изображения в пикселях — 600 x 5; изображение карты может быть не больше 512 x 512",
+                "размер изображения в пикселях — 600 x 12; изображение карты может быть не больше 512 x 512",
+                "размер изображения в пикселях — 600 x 21; изображение карты может быть не больше 512 x 512",
+                "размер изображения в пикселях — 600 x 22; изображение карты может быть не больше 512 x 512",
+                "размер изображения в пикселях — 600 x 28; изображение карты может быть не больше 512 x 512"},
+               kThreeFormCounts);
+    AddCounted("picture size", kPictureSize, "uk",
+               {"розмір зображення в пікселях — 600 x 0; зображення карти може бути не більше 512 x 512",
+                "розмір зображення в пікселях — 600 x 1; зображення карти може бути не більше 512 x 512",
+                "розмір зображення в пікселях — 600 x 2; зображення карти може бути не більше 512 x 512",
+                "розмір зображення в пікселях — 600 x 5; зображення карти може бути не більше 512 x 512",
+                "розмір зображення в пікселях — 600 x 12; зображення карти може бути не більше 512 x 512",
+                "розмір зображення в пікселях — 600 x 21; зображення карти може бути не більше 512 x 512",
+                "розмір зображення в пікселях — 600 x 22; зображення карти може бути не більше 512 x 512",
+                "розмір зображення в пікселях — 600 x 28; зображення карти може бути не більше 512 x 512"},
+               kThreeFormCounts);
+    AddCounted("picture size", kPictureSize, "cs",
+               {"rozměry obrázku v pixelech jsou 600 x 0; obrázek karty smí mít nejvýše 512 x 512",
+                "rozměry obrázku v pixelech jsou 600 x 1; obrázek karty smí mít nejvýše 512 x 512",
+                "rozměry obrázku v pixelech jsou 600 x 2; obrázek karty smí mít nejvýše 512 x 512",
+                "rozměry obrázku v pixelech jsou 600 x 5; obrázek karty smí mít nejvýše 512 x 512",
+                "rozměry obrázku v pixelech jsou 600 x 12; obrázek karty smí mít nejvýše 512 x 512",
+                "rozměry obrázku v pixelech jsou 600 x 21; obrázek karty smí mít nejvýše 512 x 512",
+                "rozměry obrázku v pixelech jsou 600 x 22; obrázek karty smí mít nejvýše 512 x 512",
+                "rozměry obrázku v pixelech jsou 600 x 28; obrázek karty smí mít nejvýše 512 x 512"},
+               kThreeFormCounts);
   }
 
   // The text at the count reads as the language says it.
@@ -276,6 +415,22 @@ class LanguageRulesTest : public QObject {
                         << "Kart resmi /x/card7.gif yüklenemiyor: normal bir dosya değil"
                         << "İç hata: std::bad_alloc"
                         << "İç hata: program sonlandırıldı";
+    QTest::newRow("pl") << "pl"
+                        << "Nie można wczytać obrazu karty /x/card7.gif: to nie jest zwykły plik"
+                        << "Błąd wewnętrzny: std::bad_alloc"
+                        << "Błąd wewnętrzny: program został przerwany";
+    QTest::newRow("ru") << "ru"
+                        << "Не удаётся загрузить изображение карты /x/card7.gif: это не обычный файл"
+                        << "Внутренняя ошибка: std::bad_alloc"
+                        << "Внутренняя ошибка: программа прервана";
+    QTest::newRow("uk") << "uk"
+                        << "Не вдається завантажити зображення карти /x/card7.gif: це не звичайний файл"
+                        << "Внутрішня помилка: std::bad_alloc"
+                        << "Внутрішня помилка: програму перервано";
+    QTest::newRow("cs") << "cs"
+                        << "Nelze načíst obrázek karty /x/card7.gif: není to běžný soubor"
+                        << "Vnitřní chyba: std::bad_alloc"
+                        << "Vnitřní chyba: program byl ukončen";
   }
 
   // Each fatal error's box begins with a capital, whatever its line begins

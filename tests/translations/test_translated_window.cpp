@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 #include "../support/form_parts.h"
@@ -29,12 +31,9 @@ namespace {
 
 const QString kPseudoLanguage = QStringLiteral("en_XA");
 
-// The texts that a language writes as English does: Italian names the File
-// menu with the English word, and Qt's Dutch and Brazilian Portuguese name
-// the Page Down key as English does.
-const QMap<QString, QStringList> kEnglishWords{{QStringLiteral("it"), {QStringLiteral("&File")}},
-                                               {QStringLiteral("nl"), {QStringLiteral("PgDown")}},
-                                               {QStringLiteral("pt_BR"), {QStringLiteral("PgDown")}}};
+// The menu texts that a language writes as English does: Italian names the
+// File menu with the English word.
+const QMap<QString, QStringList> kEnglishWords{{QStringLiteral("it"), {QStringLiteral("&File")}}};
 
 std::unique_ptr<Form1> SilentTable() {
   auto form = std::make_unique<Form1>([](const std::string&) {}, ProgramFolder());
@@ -124,6 +123,19 @@ QStringList PressKeys(const Form1& form) {
     keys += actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
   }
   return keys;
+}
+
+// A key's name as Qt's own catalogue of a language gives it, read apart
+// from what the game loads; empty without that catalogue. Some keep the
+// English name: Russian, Ukrainian, Polish and Czech say "PgDown".
+QString QtKeyName(const QString& language, const QString& english) {
+  QTranslator qt;
+  if (!qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return {};
+  }
+  const QString name = qt.translate("QShortcut", qPrintable(english));
+  return name.isEmpty() ? english : name;
 }
 
 }  // namespace
@@ -250,16 +262,18 @@ class TranslatedWindowTest : public QObject {
     }
   }
 
-  // The keys named to assistive technology are named as Qt names them in
-  // the language, which the pseudo-translation leaves in English.
+  // The keys named to assistive technology are named as Qt's catalogue of
+  // the language names them, which the pseudo-translation leaves in English.
   void keyNamesInTheGamesLanguage() {
     const QStringList keys = PressKeys(*form_);
     QCOMPARE(keys.size(), englishKeys_.size());
     for (qsizetype i = 0; i < keys.size(); ++i) {
       if (pseudo_) {
         QCOMPARE(keys[i], englishKeys_[i]);
-      } else if (!kEnglishWords.value(language_).contains(englishKeys_[i])) {
-        QVERIFY2(keys[i] != englishKeys_[i], qPrintable(keys[i] + " is left in English"));
+      } else {
+        const QString qtName = QtKeyName(language_, englishKeys_[i]);
+        QVERIFY2(!qtName.isEmpty(), qPrintable("Qt has no catalogue of " + language_));
+        QCOMPARE(keys[i], qtName);
       }
     }
   }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 #include "../support/form_parts.h"
@@ -242,16 +244,23 @@ class TranslatedWindowTest : public QObject {
     }
   }
 
-  // The keys named to assistive technology are named as Qt names them in
-  // the language, which the pseudo-translation leaves in English.
+  // The keys named to assistive technology are named as Qt's own catalogue
+  // of the language names them, which the pseudo-translation leaves in
+  // English; so do Qt's catalogues of some languages, Japanese and Korean
+  // among them, for some keys.
   void keyNamesInTheGamesLanguage() {
     const QStringList keys = PressKeys(*form_);
     QCOMPARE(keys.size(), englishKeys_.size());
+    QTranslator qt;
+    QVERIFY(pseudo_ || qt.load(QLocale(language_), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     for (qsizetype i = 0; i < keys.size(); ++i) {
-      if (pseudo_) {
+      const QString named = qt.translate("QShortcut", qPrintable(englishKeys_[i]));
+      if (pseudo_ || named.isEmpty() || named == englishKeys_[i]) {
         QCOMPARE(keys[i], englishKeys_[i]);
       } else {
         QVERIFY2(keys[i] != englishKeys_[i], qPrintable(keys[i] + " is left in English"));
+        QCOMPARE(keys[i], named);
       }
     }
   }

@@ -43,6 +43,11 @@ German|LANG=de_DE.UTF-8|de
 Austrian German, with German for it|LANG=de_AT.UTF-8|de
 Canadian French|LANG=fr_CA.UTF-8|fr
 Mexican Spanish|LANG=es_MX.UTF-8|es
+Japanese|LANG=ja_JP.UTF-8|ja
+Korean|LANG=ko_KR.UTF-8|ko
+Chinese of the mainland, in simplified characters|LANG=zh_CN.UTF-8|zh_CN
+Chinese of Taiwan, in traditional characters|LANG=zh_TW.UTF-8|zh_TW
+Chinese named alone, in simplified characters|LANG=de_DE.UTF-8 LANGUAGE=zh|zh_CN
 LC_ALL before LANG|LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|fr
 LC_MESSAGES before LANG|LC_MESSAGES=es_ES.UTF-8 LANG=de_DE.UTF-8|es
 LANGUAGE, the first language the game has|LANG=it_IT.UTF-8 LANGUAGE=it:fr:de|fr

@@ -9,9 +9,7 @@ source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/deals.sh"
 source "$(dirname "$0")/translations.sh"
 
-# The locale a player of the language has: the first the C library holds,
-# or the one of its country where the code names one, as zh_TW does.
-locale=$(locale -a | grep -m1 -i "^${language}\(_[A-Z]*\)\?\.utf-\?8$") ||
+locale=$(ts_locale "$language") ||
   missing_part "no locale of the language $language is installed (scripts/install-deps.sh makes them)"
 e2e_note "playing in $locale"
 # The screen probe draws the captions it holds the label to in the fonts

@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Try to get as many cards as possible out from the pyramide.</source>
-        <translation>尽量从金字塔中取出更多的牌。</translation>
+        <translation>尽可能多地从金字塔中取出牌。</translation>
     </message>
 </context>
 <context>

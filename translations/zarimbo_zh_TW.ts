@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Try to get as many cards as possible out from the pyramide.</source>
-        <translation>盡量從金字塔中取出最多的牌。</translation>
+        <translation>盡可能從金字塔中取出最多的牌。</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 # The Debian package, `cmake --build build --target package`. dpkg-shlibdeps
-# works out the libraries the program needs. The sound driver and Qt's
-# Wayland plugin are only recommended: without the one the game plays
-# silently, without the other it opens on X11 (through XWayland on a Wayland
-# desktop). Qt's own catalogues are a dependency: without them the game
+# works out the libraries the program needs. The sound driver, Qt's
+# Wayland plugin and a font of Chinese, Japanese and Korean characters are
+# only recommended: without the first the game plays silently, without the
+# second it opens on X11 (through XWayland on a Wayland desktop), and without
+# the third it speaks those languages in whatever font the desktop has for
+# them. Qt's own catalogues are a dependency: without them the game
 # would speak the player's language and its standard buttons and menus
 # English.
 
@@ -13,7 +15,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZARIMBO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland, fonts-noto-cjk")
 # A game's command goes into /usr/games instead of /usr/bin.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/debian_games_folder.cmake)
 

@@ -80,10 +80,13 @@ test=(
   # the C library's locales, in which the game is played in each of its
   # languages and in right-to-left ones
   locales
+  # a font with the Japanese, Chinese and Korean characters, which the
+  # fonts of the game's own packages lack
+  fonts-noto-cjk
 )
 
 # The locales the tests play in, made where they are missing.
-locales=(de_DE fr_FR es_ES ar_EG he_IL it_IT pt_BR nl_NL tr_TR pl_PL ru_RU uk_UA cs_CZ)
+locales=(de_DE fr_FR es_ES ar_EG he_IL it_IT pt_BR nl_NL tr_TR pl_PL ru_RU uk_UA cs_CZ ja_JP ko_KR zh_CN zh_TW)
 
 list=false
 if [[ ${1:-} == --list ]]; then

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "game/pyramid.h"
 #include "window/announcer.h"
 #include "window/keyboard_play.h"
+#include "window/label_font.h"
 #include "window/place_accessibility.h"
 #include "window/rules_box.h"
 #include "window/screen_place.h"
@@ -23,21 +23,6 @@
 
 namespace zarimbo {
 namespace {
-
-// The table is laid out in pixels, so the label's text is too: a size in
-// points would grow with the screen's logical DPI and outgrow the label.
-QFont LabelFont() {
-  QFont font;
-  if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
-    font.setFamily(QStringLiteral("MS Sans Serif"));
-  } else {
-    font.setStyleHint(QFont::SansSerif);
-    font.setFamily(QStringLiteral("Sans Serif"));
-  }
-  font.setPixelSize(kLabelFontPixels);
-  font.setBold(true);
-  return font;
-}
 
 void FillWith(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget.palette();
@@ -106,7 +91,8 @@ void Form1::CreateTable() {
   lblLeft_->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(kLabelTop), TwipsToPixels(kLabelWidth),
                         TwipsToPixels(kLabelHeight));
   lblLeft_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblLeft_->setFont(LabelFont());
+  // Every caption of the label is in the one language of its first.
+  lblLeft_->setFont(LabelFont(lblLeft_->text()));
   lblLeft_->setAutoFillBackground(true);
   FillWith(*lblLeft_, QPalette::Window, kTableGreen);
   FillWith(*lblLeft_, QPalette::WindowText, kLabelYellow);

@@ -33,6 +33,8 @@ inline constexpr float kLabelWidth = 1575;
 inline constexpr float kLabelHeight = 255;
 // The label's 9.75 point font at 96 dots per inch.
 inline constexpr int kLabelFontPixels = 13;
+// Its 9 point font for Chinese, Japanese and Korean captions.
+inline constexpr int kLabelCjkFontPixels = 12;
 
 inline constexpr float kStockPlaceLeft = 1320;
 inline constexpr float kStockPlaceTop = 120;

@@ -91,7 +91,7 @@ e2e_wait_table
 # to the name as it must be shown.
 report_start=$card
 [[ $folder == "$shown_folder" ]] || report_start=$E2E_DIR/
-e2e_deal_until_fault "$report_start"
+e2e_deal_until_fault "cannot load card picture $report_start"
 e2e_note "card 7 came up in deal $E2E_DEALS"
 
 e2e_poll 10 e2e_error_box || e2e_fail "no error box within 10 s"

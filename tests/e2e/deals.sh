@@ -67,12 +67,12 @@ e2e_turn_stock() { # DEALT-READING PLAYED
 }
 
 # Deals with Ctrl+N until the game has reported on stderr a card picture
-# that it cannot load, matching the pattern given, and sets E2E_DEALS to the
-# deals it took. A deal that hangs, or a game that ends without the report,
-# fails the test.
+# that it cannot load, in a line that matches the pattern given, and sets
+# E2E_DEALS to the deals it took. A deal that hangs, or a game that ends
+# without the report, fails the test.
 e2e_deal_until_fault() { # PATTERN
   local pattern=$1 before
-  failed() { grep -q "cannot load card picture $pattern" "$E2E_OUT.stderr"; }
+  failed() { grep -q "$pattern" "$E2E_OUT.stderr"; }
   # The error is written before the box can draw anything, so a deal that
   # seems complete counts only while no error has been written.
   dealt_or_failed() { failed || { e2e_deal_shown "$1" && ! failed; }; }

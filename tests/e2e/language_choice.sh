@@ -52,6 +52,11 @@ Russian|LANG=ru_RU.UTF-8|ru
 Ukrainian|LANG=uk_UA.UTF-8|uk
 Czech|LANG=cs_CZ.UTF-8|cs
 Belarusian, with Russian for it in LANGUAGE|LANG=be_BY.UTF-8 LANGUAGE=be:ru|ru
+Japanese|LANG=ja_JP.UTF-8|ja
+Korean|LANG=ko_KR.UTF-8|ko
+Chinese of the mainland, in simplified characters|LANG=zh_CN.UTF-8|zh_CN
+Chinese of Taiwan, in traditional characters|LANG=zh_TW.UTF-8|zh_TW
+Chinese named alone, in simplified characters|LANG=de_DE.UTF-8 LANGUAGE=zh|zh_CN
 LC_ALL before LANG|LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|fr
 LC_MESSAGES before LANG|LC_MESSAGES=es_ES.UTF-8 LANG=de_DE.UTF-8|es
 LANGUAGE, the first language the game has|LANG=hu_HU.UTF-8 LANGUAGE=hu:fr:de|fr

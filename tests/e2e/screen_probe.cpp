@@ -35,7 +35,6 @@
 #include <xcb/xcb.h>
 
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -50,6 +49,8 @@
 #include <initializer_list>
 #include <limits>
 #include <vector>
+
+#include "window/label_font.h"
 
 namespace {
 
@@ -206,18 +207,13 @@ int Cards(const QStringList& args) {
   return 0;
 }
 
-// The label as a sans-serif bold face of 13 pixels would show the caption:
-// light yellow on the table green, centred at the top.
+// The label as the game's label font would show the caption: light yellow
+// on the table green, centred at the top.
 QImage Caption(const QString& text, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(QColor(0, 128, 0));
-  QFont font;
-  font.setStyleHint(QFont::SansSerif);
-  font.setFamily(QStringLiteral("Sans Serif"));
-  font.setPixelSize(13);
-  font.setBold(true);
   QPainter painter(&image);
-  painter.setFont(font);
+  painter.setFont(zarimbo::LabelFont(text));
   painter.setPen(QColor(255, 255, 128));
   painter.drawText(image.rect(), Qt::AlignHCenter | Qt::AlignTop, text);
   return image;

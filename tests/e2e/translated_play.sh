@@ -9,11 +9,12 @@ source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/deals.sh"
 source "$(dirname "$0")/translations.sh"
 
-# The locale a player of the language has: the first the C library holds,
-# of the language's own country where its code names one (pt_BR).
-locale=$(locale -a | grep -m1 -i "^${language}\(_[A-Z]*\)\?\.utf-\?8$") ||
+locale=$(ts_locale "$language") ||
   missing_part "no locale of the language $language is installed (scripts/install-deps.sh makes them)"
 e2e_note "playing in $locale"
+# The screen probe draws the captions it holds the label to in the fonts
+# that the locale chooses, as the game's are; the game takes it from LANG.
+export LC_ALL=$locale
 
 translated() { ts_text "$language" "$1"; }
 

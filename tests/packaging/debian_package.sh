@@ -36,7 +36,7 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 libgif7 libc6 
   [[ ,$depends, =~ [,\ ]${library}[\ ,] ]] || fail "Depends does not name $library: $depends"
 done
 recommends=$(field Recommends)
-for package in libcanberra-pulse qt6-wayland; do
+for package in libcanberra-pulse qt6-wayland fonts-noto-cjk; do
   [[ ,$recommends, =~ [,\ ]${package}[\ ,] ]] || fail "Recommends does not name $package: $recommends"
 done
 dpkg-deb -I "$deb"

@@ -124,6 +124,10 @@ class LanguageRulesTest : public QObject {
     AddCounted("label", kCountLabel, "cs",
                {"Zbývá: 0", "Zbývá: 1", "Zbývá: 2", "Zbývá: 5", "Zbývá: 12", "Zbývá: 21", "Zbývá: 22", "Zbývá: 28"},
                kThreeFormCounts);
+    AddCounted("label", kCountLabel, "ja", {"残り0枚", "残り1枚", "残り2枚", "残り28枚"});
+    AddCounted("label", kCountLabel, "ko", {"남은 카드 0장", "남은 카드 1장", "남은 카드 2장", "남은 카드 28장"});
+    AddCounted("label", kCountLabel, "zh_CN", {"剩余 0 张", "剩余 1 张", "剩余 2 张", "剩余 28 张"});
+    AddCounted("label", kCountLabel, "zh_TW", {"剩餘 0 張", "剩餘 1 張", "剩餘 2 張", "剩餘 28 張"});
     AddCounted("cards left", kCardsLeft, "en",
                {"0 of 28 cards left", "1 of 28 cards left", "2 of 28 cards left", "28 of 28 cards left"});
     AddCounted("cards left", kCardsLeft, "de",
@@ -161,6 +165,15 @@ class LanguageRulesTest : public QObject {
                {"Zbývá 0 karet z 28", "Zbývá 1 karta z 28", "Zbývají 2 karty z 28", "Zbývá 5 karet z 28",
                 "Zbývá 12 karet z 28", "Zbývá 21 karet z 28", "Zbývá 22 karet z 28", "Zbývá 28 karet z 28"},
                kThreeFormCounts);
+    AddCounted(
+        "cards left", kCardsLeft, "ja",
+        {"28枚中0枚が残っています", "28枚中1枚が残っています", "28枚中2枚が残っています", "28枚中28枚が残っています"});
+    AddCounted("cards left", kCardsLeft, "ko",
+               {"28장 중 0장 남음", "28장 중 1장 남음", "28장 중 2장 남음", "28장 중 28장 남음"});
+    AddCounted("cards left", kCardsLeft, "zh_CN",
+               {"28 张牌还剩 0 张", "28 张牌还剩 1 张", "28 张牌还剩 2 张", "28 张牌还剩 28 张"});
+    AddCounted("cards left", kCardsLeft, "zh_TW",
+               {"28 張牌還剩 0 張", "28 張牌還剩 1 張", "28 張牌還剩 2 張", "28 張牌還剩 28 張"});
     AddCounted("new game", kNewGame, "en",
                {"New game. 0 cards", "New game. 1 card", "New game. 2 cards", "New game. 28 cards"});
     AddCounted("new game", kNewGame, "de",
@@ -196,6 +209,15 @@ class LanguageRulesTest : public QObject {
                {"Nová hra. 0 karet", "Nová hra. 1 karta", "Nová hra. 2 karty", "Nová hra. 5 karet",
                 "Nová hra. 12 karet", "Nová hra. 21 karet", "Nová hra. 22 karet", "Nová hra. 28 karet"},
                kThreeFormCounts);
+    AddCounted("new game", kNewGame, "ja",
+               {"新しいゲーム。カードは0枚", "新しいゲーム。カードは1枚", "新しいゲーム。カードは2枚",
+                "新しいゲーム。カードは28枚"});
+    AddCounted("new game", kNewGame, "ko",
+               {"새 게임. 카드 0장", "새 게임. 카드 1장", "새 게임. 카드 2장", "새 게임. 카드 28장"});
+    AddCounted("new game", kNewGame, "zh_CN",
+               {"新游戏。共 0 张牌", "新游戏。共 1 张牌", "新游戏。共 2 张牌", "新游戏。共 28 张牌"});
+    AddCounted("new game", kNewGame, "zh_TW",
+               {"新遊戲。共 0 張牌", "新遊戲。共 1 張牌", "新遊戲。共 2 張牌", "新遊戲。共 28 張牌"});
     AddCounted("file size", kFileSize, "en",
                {"the file is 0 bytes, more than the 524288 of a card face",
                 "the file is 1 byte, more than the 524288 of a card face",
@@ -278,7 +300,28 @@ class LanguageRulesTest : public QObject {
                 "soubor má 22 bajtů; obrázek karty smí mít nejvýše 524288 bajtů",
                 "soubor má 28 bajtů; obrázek karty smí mít nejvýše 524288 bajtů"},
                kThreeFormCounts);
-    // A size of width by height keeps its unit in the plural in all four.
+    AddCounted("file size", kFileSize, "ja",
+               {"ファイルは 0 バイトで、カードの画像の上限 524288 バイトを超えています",
+                "ファイルは 1 バイトで、カードの画像の上限 524288 バイトを超えています",
+                "ファイルは 2 バイトで、カードの画像の上限 524288 バイトを超えています",
+                "ファイルは 28 バイトで、カードの画像の上限 524288 バイトを超えています"});
+    AddCounted("file size", kFileSize, "ko",
+               {"파일이 0바이트로, 카드 그림의 최대 크기인 524288바이트보다 큽니다",
+                "파일이 1바이트로, 카드 그림의 최대 크기인 524288바이트보다 큽니다",
+                "파일이 2바이트로, 카드 그림의 최대 크기인 524288바이트보다 큽니다",
+                "파일이 28바이트로, 카드 그림의 최대 크기인 524288바이트보다 큽니다"});
+    AddCounted(
+        "file size", kFileSize, "zh_CN",
+        {"文件大小为 0 字节，超过了纸牌图片 524288 字节的上限", "文件大小为 1 字节，超过了纸牌图片 524288 字节的上限",
+         "文件大小为 2 字节，超过了纸牌图片 524288 字节的上限",
+         "文件大小为 28 字节，超过了纸牌图片 524288 字节的上限"});
+    AddCounted("file size", kFileSize, "zh_TW",
+               {"檔案大小為 0 位元組，超過紙牌圖片 524288 位元組的上限",
+                "檔案大小為 1 位元組，超過紙牌圖片 524288 位元組的上限",
+                "檔案大小為 2 位元組，超過紙牌圖片 524288 位元組的上限",
+                "檔案大小為 28 位元組，超過紙牌圖片 524288 位元組的上限"});
+    // A size of width by height keeps its unit in the plural, where a
+    // language has one.
     AddCounted("picture size", kPictureSize, "en",
                {"the picture is 600 x 0 pixels, more than the 512 x 512 of a card face",
                 "the picture is 600 x 1 pixels, more than the 512 x 512 of a card face",
@@ -362,6 +405,26 @@ class LanguageRulesTest : public QObject {
                 "rozměry obrázku v pixelech jsou 600 x 22; obrázek karty smí mít nejvýše 512 x 512",
                 "rozměry obrázku v pixelech jsou 600 x 28; obrázek karty smí mít nejvýše 512 x 512"},
                kThreeFormCounts);
+    AddCounted("picture size", kPictureSize, "ja",
+               {"画像は 600 x 0 ピクセルで、カードの画像の上限 512 x 512 ピクセルを超えています",
+                "画像は 600 x 1 ピクセルで、カードの画像の上限 512 x 512 ピクセルを超えています",
+                "画像は 600 x 2 ピクセルで、カードの画像の上限 512 x 512 ピクセルを超えています",
+                "画像は 600 x 28 ピクセルで、カードの画像の上限 512 x 512 ピクセルを超えています"});
+    AddCounted("picture size", kPictureSize, "ko",
+               {"그림이 600 x 0 픽셀로, 카드 그림의 최대 크기인 512 x 512 픽셀보다 큽니다",
+                "그림이 600 x 1 픽셀로, 카드 그림의 최대 크기인 512 x 512 픽셀보다 큽니다",
+                "그림이 600 x 2 픽셀로, 카드 그림의 최대 크기인 512 x 512 픽셀보다 큽니다",
+                "그림이 600 x 28 픽셀로, 카드 그림의 최대 크기인 512 x 512 픽셀보다 큽니다"});
+    AddCounted("picture size", kPictureSize, "zh_CN",
+               {"图片为 600 x 0 像素，超过了纸牌图片 512 x 512 像素的上限",
+                "图片为 600 x 1 像素，超过了纸牌图片 512 x 512 像素的上限",
+                "图片为 600 x 2 像素，超过了纸牌图片 512 x 512 像素的上限",
+                "图片为 600 x 28 像素，超过了纸牌图片 512 x 512 像素的上限"});
+    AddCounted("picture size", kPictureSize, "zh_TW",
+               {"圖片為 600 x 0 像素，超過紙牌圖片 512 x 512 像素的上限",
+                "圖片為 600 x 1 像素，超過紙牌圖片 512 x 512 像素的上限",
+                "圖片為 600 x 2 像素，超過紙牌圖片 512 x 512 像素的上限",
+                "圖片為 600 x 28 像素，超過紙牌圖片 512 x 512 像素的上限"});
   }
 
   // The text at the count reads as the language says it.
@@ -431,6 +494,22 @@ class LanguageRulesTest : public QObject {
                         << "Nelze načíst obrázek karty /x/card7.gif: není to běžný soubor"
                         << "Vnitřní chyba: std::bad_alloc"
                         << "Vnitřní chyba: program byl ukončen";
+    QTest::newRow("ja") << "ja"
+                        << "カードの画像 /x/card7.gif を読み込めません: 通常のファイルではありません"
+                        << "内部エラー: std::bad_alloc"
+                        << "内部エラー: プログラムが強制終了されました";
+    QTest::newRow("ko") << "ko"
+                        << "카드 그림 /x/card7.gif 파일을 불러올 수 없습니다: 일반 파일이 아닙니다"
+                        << "내부 오류: std::bad_alloc"
+                        << "내부 오류: 프로그램이 강제로 종료되었습니다";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "无法加载纸牌图片 /x/card7.gif：不是普通文件"
+                           << "内部错误：std::bad_alloc"
+                           << "内部错误：程序被终止";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "無法載入紙牌圖片 /x/card7.gif：不是一般檔案"
+                           << "內部錯誤：std::bad_alloc"
+                           << "內部錯誤：程式被終止了";
   }
 
   // Each fatal error's box begins with a capital, whatever its line begins

@@ -127,7 +127,8 @@ QStringList PressKeys(const Form1& form) {
 
 // A key's name as Qt's own catalogue of a language gives it, read apart
 // from what the game loads; empty without that catalogue. Some keep the
-// English name: Russian, Ukrainian, Polish and Czech say "PgDown".
+// English name: Russian, Ukrainian, Polish and Czech say "PgDown", Japanese
+// and Korean "Space" too.
 QString QtKeyName(const QString& language, const QString& english) {
   QTranslator qt;
   if (!qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),

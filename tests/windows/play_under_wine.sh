@@ -7,20 +7,35 @@
 # place when card.wav is missing, the rules box, Exit, and a missing
 # face, or a folder in its place, ending the game with an error box and
 # status 1.
+#   play_under_wine.sh [LANGUAGE]
+# With a language other than English, the game is played in a locale of it,
+# whose language Wine gives Windows programs: the rules box and the reports
+# speak it, and the box's lines show in glyphs of the language's own, not in
+# the boxes a font without them draws.
 #
 # Wine draws Qt's default font from whatever fonts this machine has, not
 # Windows' Segoe UI, so nothing here reads a text off the screen: the label
 # is judged by whether its picture changes, and only when the count does.
 #
 # The caller sets ZARIMBO_PROGRAM (the Linux game, whose folder holds the
-# card files), ZARIMBO_WINDOWS_BUILD (the Windows build's folder) and
-# ZARIMBO_WINDOWS_PACKAGE (the name of the zip there, without .zip).
+# card files), ZARIMBO_WINDOWS_BUILD (the Windows build's folder),
+# ZARIMBO_WINDOWS_PACKAGE (the name of the zip there, without .zip) and
+# ZARIMBO_TS_DIR (the folder of the .ts files).
 source "$(dirname "$0")/../e2e/session.sh"
 source "$(dirname "$0")/../e2e/deals.sh"
 source "$(dirname "$0")/../e2e/sink_recording.sh"
 source "$(dirname "$0")/../support/servers/pulse.sh"
 source "$(dirname "$0")/../support/servers/wine.sh"
+source "$(dirname "$0")/../e2e/translations.sh"
 source "$(dirname "$0")/box_ok.sh"
+
+language=${1:-en}
+if [[ $language != en ]]; then
+  locale=$(ts_locale "$language") ||
+    missing_part "no locale of the language $language is installed (scripts/install-deps.sh makes them)"
+fi
+rules_title=$(ts_text "$language" '%1 Rules')
+rules_title=${rules_title//%1/Zarimbo}
 
 zip=${ZARIMBO_WINDOWS_BUILD:-}/${ZARIMBO_WINDOWS_PACKAGE:?}.zip
 [[ -f $zip ]] || missing_part "no Windows build of the game at '$zip' (make windows makes it)"
@@ -59,6 +74,8 @@ e2e_key "$E2E_MAIN" ctrl+x
 e2e_wait_exit 10
 
 e2e_record_sink "$SINK" "$RATE" "$E2E_DIR/heard.raw"
+# Every Windows game from here on runs in the language's locale.
+[[ $language == en ]] || export LC_ALL=$locale
 
 e2e_note "the first paint"
 e2e_start_program wine "$game/Zarimbo.exe"
@@ -69,6 +86,32 @@ e2e_wait_table
 e2e_pixels_are "$E2E_TABLE_GREEN" 2,150 580,150 300,298 300,250 || e2e_fail "the table is not green"
 differing=$(e2e_probe differs "$deck_back" "$((E2E_TX + E2E_DECK_X))" "$((E2E_TY + E2E_DECK_Y))")
 ((differing == 0)) || e2e_fail "$differing pixels of the card back differ from the Linux game's"
+
+# Whether the rules box's lines show in the language's own glyphs: its
+# widest line is at least two thirds as wide as the longest of its texts
+# would be with each full-width character as wide as a line is high and any
+# other half that. A font without the characters draws a narrow box for
+# each, half as wide or less.
+rules_in_glyphs() { # BOX
+  local x y width height bands band _ band_height left right widest=0 tallest=0 ems
+  read -r x y width height < <(e2e_window_place "$1")
+  drawn() {
+    mapfile -t bands < <(e2e_probe lines "$x" "$y" "$width" "$height")
+    ((${#bands[@]} >= 10))
+  }
+  e2e_poll 10 drawn || e2e_fail "the rules box shows no ten lines: ${bands[*]}"
+  for band in "${bands[@]:0:10}"; do
+    read -r _ band_height left right <<<"$band"
+    ((right - left <= widest)) || widest=$((right - left))
+    ((band_height <= tallest)) || tallest=$band_height
+  done
+  ems=$(ts_context "$language" RulesText | python3 -c '
+import sys, unicodedata
+print(max(sum(1 if unicodedata.east_asian_width(c) in "WF" else 0.5 for c in line.rstrip("\n")) for line in sys.stdin))')
+  e2e_note "the rules box's widest line is $widest pixels, its lines $tallest high, its longest text $ems wide"
+  python3 -c 'import sys; w, h, e = map(float, sys.argv[1:]); sys.exit(w < 2 / 3 * e * h)' "$widest" "$tallest" "$ems" ||
+    e2e_fail "the rules box's widest line is $widest pixels, less than two thirds of $ems times its lines' height of $tallest: not the language's glyphs"
+}
 
 # The label's picture, to hold a later one to.
 label_shot() { # FILE
@@ -181,9 +224,10 @@ mv "$game/card.wav.away" "$game/card.wav"
 
 e2e_note "F1 opens the rules box, and OK closes it"
 e2e_key "$E2E_MAIN" F1
-box=$(e2e_wait_window '^Zarimbo Rules$' 20)
+box=$(e2e_wait_window "^$rules_title\$" 20)
+[[ $language == en ]] || rules_in_glyphs "$box"
 wine_click_ok "$box"
-e2e_poll 10 e2e_no_window '^Zarimbo Rules$' || e2e_fail "OK did not close the rules box"
+e2e_poll 10 e2e_no_window "^$rules_title\$" || e2e_fail "OK did not close the rules box"
 [[ $(e2e_cards) == "${played[*]}" ]] || e2e_fail "the rules box changed the table"
 
 e2e_note "Ctrl+X ends the game with status 0"
@@ -192,16 +236,24 @@ e2e_wait_exit 20
 ((E2E_STATUS == 0)) || e2e_fail "Exit ended the game with status $E2E_STATUS"
 
 # A face that is missing, and one that is a folder, which Windows opens as
-# well as a file when it is asked to; the report names the reason.
-for spoilt in "missing|File not found" "folder|not a regular file"; do
+# well as a file when it is asked to; the report names the reason, in the
+# language's words around the face's file. Windows words the reason of a
+# missing file itself, in the locale's language.
+report=$(ts_text "$language" 'cannot load card picture %1: %2' | sed 's/[][\.*^$]/\\&/g')
+face='.*card7\.gif'
+missing_reason='File not found'
+[[ $language == en ]] || missing_reason='.\+'
+for spoilt in "missing|$missing_reason" "folder|$(ts_text "$language" 'not a regular file')"; do
   reason=${spoilt#*|} spoilt=${spoilt%|*}
   e2e_note "a $spoilt face: the error box, then status 1"
   rm -rf "$game/card7.gif"
   [[ $spoilt == missing ]] || mkdir "$game/card7.gif"
   e2e_start_program wine "$game/Zarimbo.exe"
   e2e_wait_table
-  e2e_deal_until_fault '.*card7\.gif'
-  grep -q "card7\.gif: $reason" "$E2E_OUT.stderr" || e2e_fail "the report does not say $reason: $(<"$E2E_OUT.stderr")"
+  face_report=${report/\%1/"$face"}
+  e2e_deal_until_fault "${face_report/\%2/".*"}"
+  grep -q "${face_report/\%2/"$reason"}" "$E2E_OUT.stderr" ||
+    e2e_fail "the report does not say $reason: $(<"$E2E_OUT.stderr")"
   e2e_poll 20 e2e_error_box || e2e_fail "no error box beside the table"
   e2e_running || e2e_fail "the game ended before its error box was closed"
   e2e_key "$E2E_BOX" Return

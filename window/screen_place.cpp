@@ -62,11 +62,14 @@ class FitWhenFramed : public QObject {
   }
 
  private:
+  // The size the window opened with, as far as its frame fits on the area,
+  // and never smaller than the window is.
   QSize SizeToRestore() const {
     const QSize room = area_.size().shrunkBy(window_.windowHandle()->frameMargins());
     return opened_.boundedTo(room).expandedTo(window_.size());
   }
 
+  // Places the window whole on the area at the size given.
   void Fit(const QSize& size) {
     if (!(window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
       PlaceWhole(window_, size, area_);

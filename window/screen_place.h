@@ -21,8 +21,9 @@ void FitWindow(QWidget& window, const QRect& area);
 // FreeArea) of the screen that holds the top-left corner of `wanted`;
 // otherwise where it fits whole: on that screen or, when no screen holds the
 // corner, on the primary one. The window is placed by the part inside its
-// frame first, and again, if need be, when it first appears and whenever the
-// window manager gives its frame a new size. On Wayland the
+// frame first, and again, if need be, when it first appears (with the size
+// it opened with, should the window manager have cut it short) and whenever
+// the window manager gives its frame a new size. On Wayland the
 // compositor places windows and nothing is moved. Call before the window is
 // shown.
 void OpenWhereItFits(QWidget& window, const QRect& wanted);

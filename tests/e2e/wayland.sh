@@ -302,9 +302,15 @@ wl_window "Zarimbo Rules" || e2e_fail "the rules box is gone"
 box_top=$WL_TOP grab_x=$((WL_LEFT + WL_CLOSE_BUTTON_SIZE * 3)) grab_y=$((WL_TOP + WL_TITLE_BAR_HEIGHT / 2))
 drop_y=$((grab_y + table_top + 2 * WL_TITLE_BAR_HEIGHT - box_top))
 box_at() { wl_window "Zarimbo Rules" && ((WL_TOP == $1)); }
+# The move begins once the game has taken the press and asked for it, which
+# may be after the pointer's first step: the pointer steps on until the box
+# follows.
+box_follows() {
+  xdotool mousemove "$grab_x" "$((grab_y + 2))" mousemove "$grab_x" "$((grab_y + 1))"
+  wl_window "Zarimbo Rules" && ((WL_TOP != box_top))
+}
 xdotool mousemove "$grab_x" "$grab_y" mousedown 1
-xdotool mousemove "$grab_x" "$((grab_y + 1))"
-e2e_poll 10 box_at "$((box_top + 1))" || { xdotool mouseup 1; e2e_fail "the rules box does not follow a drag of its title"; }
+e2e_poll 10 box_follows || { xdotool mouseup 1; e2e_fail "the rules box does not follow a drag of its title"; }
 xdotool mousemove "$grab_x" "$drop_y"
 e2e_poll 10 box_at "$((table_top + 2 * WL_TITLE_BAR_HEIGHT))" || { xdotool mouseup 1; e2e_fail "the rules box was not dragged"; }
 xdotool mouseup 1

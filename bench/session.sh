@@ -123,10 +123,15 @@ bench_status_kib() { # PID FIELD
 }
 
 # The table window's id, and its client area's top-left corner on the screen
-# in BENCH_TX, BENCH_TY.
+# in BENCH_TX, BENCH_TY. xdotool gives up on an X error when a window goes
+# away while it reads the window's name, as the last program's may: it looks
+# again then.
 bench_find_table() { # TITLE
-  BENCH_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
-  [[ -n $BENCH_WINDOW ]] || bench_fail "no window named $1"
+  local deadline=$((SECONDS + 30))
+  until BENCH_WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [[ -n $BENCH_WINDOW ]]; do
+    ((SECONDS < deadline)) || bench_fail "no window named $1"
+    sleep 0.05
+  done
   local WINDOW X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$BENCH_WINDOW")"
   BENCH_TX=$X

@@ -171,15 +171,25 @@ e2e_wait_exit() { # TIMEOUT
 }
 
 # The visible windows whose title matches the pattern, one id a line.
+# xdotool gives up on an X error when a window goes away while it reads the
+# window's name, and then lists nothing; it looks again then, as windows come
+# and go, Wine's most of all.
 e2e_windows() { # PATTERN
-  xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+  local found try
+  for ((try = 0; try < 50; try++)); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>"$E2E_DIR/search.errors") || true
+    grep -q 'X Error' "$E2E_DIR/search.errors" || break
+    sleep 0.05
+  done
+  [[ -z $found ]] || echo "$found"
 }
 
 e2e_wait_window() { # PATTERN TIMEOUT
-  local id
-  id=$(timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) ||
-    true
-  [[ -n $id ]] || e2e_fail "no window named $1 within $2 s"
+  local id deadline=$((SECONDS + $2))
+  until id=$(e2e_windows "$1" | head -n 1) && [[ -n $id ]]; do
+    ((SECONDS < deadline)) || e2e_fail "no window named $1 within $2 s"
+    sleep 0.1
+  done
   echo "$id"
 }
 

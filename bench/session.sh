@@ -7,6 +7,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/servers/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/servers/pulse.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/x_windows.sh"
 
 # Where the window puts its table on the screen: the game and the floor both
 # place their window at 203,135, and below a menu bar of any usual height
@@ -123,15 +124,9 @@ bench_status_kib() { # PID FIELD
 }
 
 # The table window's id, and its client area's top-left corner on the screen
-# in BENCH_TX, BENCH_TY. xdotool gives up on an X error when a window goes
-# away while it reads the window's name, as the last program's may: it looks
-# again then.
+# in BENCH_TX, BENCH_TY.
 bench_find_table() { # TITLE
-  local deadline=$((SECONDS + 30))
-  until BENCH_WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [[ -n $BENCH_WINDOW ]]; do
-    ((SECONDS < deadline)) || bench_fail "no window named $1"
-    sleep 0.05
-  done
+  BENCH_WINDOW=$(x_wait_window "$1" 30) || bench_fail "no window named $1"
   local WINDOW X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$BENCH_WINDOW")"
   BENCH_TX=$X

@@ -91,6 +91,6 @@ e2e_deal_until_fault() { # PATTERN
 # The error box beside the table, which bears the game's name as the table
 # does, in E2E_BOX, once it is there.
 e2e_error_box() {
-  E2E_BOX=$(e2e_windows '^Zarimbo$' | grep -vx "$E2E_MAIN" | head -n 1)
+  E2E_BOX=$(x_windows '^Zarimbo$' | grep -vx "$E2E_MAIN" | head -n 1)
   [[ -n $E2E_BOX ]]
 }

@@ -17,7 +17,7 @@ e2e_poll 20 e2e_deal_shown "" || e2e_fail "no deal within 20 s after Ctrl+N"
 e2e_click_deck
 
 error_box() {
-  box=$(e2e_windows '^Zarimbo$' | grep -vx "$E2E_MAIN" | head -n 1)
+  box=$(x_windows '^Zarimbo$' | grep -vx "$E2E_MAIN" | head -n 1)
   [[ -n $box ]]
 }
 if [[ $fault == off_thread ]]; then

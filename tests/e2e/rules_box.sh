@@ -114,7 +114,7 @@ else
   e2e_note "$1: $wm asked to minimise the $which by $how while the box is open"
   [[ $which == box ]] && target=$box || target=$table
   e2e_probe minimise "$target" "$how"
-  both_shown() { [[ -n $(e2e_windows '^Zarimbo Rules$') && -n $(e2e_windows '^Zarimbo$') ]]; }
+  both_shown() { [[ -n $(x_windows '^Zarimbo Rules$') && -n $(x_windows '^Zarimbo$') ]]; }
   # Whatever the window manager does first, both are back within a moment.
   sleep 1
   e2e_poll 10 both_shown || e2e_fail "the box and the table are not both on the screen after the $which was minimised"
@@ -128,7 +128,7 @@ else
   e2e_key "$box" Return
   e2e_poll 10 e2e_no_window '^Zarimbo Rules$' || e2e_fail "Return did not close the box"
 fi
-[[ -n $(e2e_windows '^Zarimbo$') ]] || e2e_fail "the table is gone with the box"
+[[ -n $(x_windows '^Zarimbo$') ]] || e2e_fail "the table is gone with the box"
 
 e2e_note "the table has the keyboard again"
 has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$table" ]]; }

@@ -13,6 +13,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/missing_part.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/servers/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_windows.sh"
 
 # The game's table, in pixels from the top-left corner of the client area.
 E2E_CLIENT_WIDTH=585
@@ -170,31 +171,12 @@ e2e_wait_exit() { # TIMEOUT
   fi
 }
 
-# The visible windows whose title matches the pattern, one id a line.
-# xdotool gives up on an X error when a window goes away while it reads the
-# window's name, and then lists nothing; it looks again then, as windows come
-# and go, Wine's most of all.
-e2e_windows() { # PATTERN
-  local found try
-  for ((try = 0; try < 50; try++)); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>"$E2E_DIR/search.errors") || true
-    grep -q 'X Error' "$E2E_DIR/search.errors" || break
-    sleep 0.05
-  done
-  [[ -z $found ]] || echo "$found"
-}
-
 e2e_wait_window() { # PATTERN TIMEOUT
-  local id deadline=$((SECONDS + $2))
-  until id=$(e2e_windows "$1" | head -n 1) && [[ -n $id ]]; do
-    ((SECONDS < deadline)) || e2e_fail "no window named $1 within $2 s"
-    sleep 0.1
-  done
-  echo "$id"
+  x_wait_window "$1" "$2" || e2e_fail "no window named $1 within $2 s"
 }
 
 e2e_no_window() { # PATTERN
-  [[ -z $(e2e_windows "$1") ]]
+  [[ -z $(x_windows "$1") ]]
 }
 
 # Where a window's inside lies on the screen, X Y WIDTH HEIGHT, framed by a
